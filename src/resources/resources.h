@@ -1,0 +1,85 @@
+// Where every picture, palette, font, maze, sample and tune lives: the twelve
+// datafiles loaded at start-up and the index of every object inside them.
+#pragma once
+
+#include <allegro.h>
+
+// "kiv.dat": screens, fonts, palettes, button faces.
+enum KivObject {
+  kKivArrowDownSmall = 0,   // face of the small down-arrow buttons, at least 20x10
+  kKivButtonFace = 1,       // pattern of captioned buttons; the editor's name box, 190x15
+  kKivArrowLeft = 2,        // options decrease arrow, at least 30x30
+  kKivArrowRight = 3,       // options increase arrow, at least 30x30
+  kKivTitleButtonFace = 4,  // pattern of the title screen's buttons
+  kKivArrowUpSmall = 5,     // face of the small up-arrow buttons, at least 20x10
+  kKivGamePalette = 6,      // menus, options, high scores, the game and the editor
+  kKivHeadingFont = 7,      // captions, titles, "You Died!!!", "You got high score"
+  kKivGameOver = 8,         // sprite at (150, 160) when a game ends lost or quit
+  kKivPanelUpper = 9,       // status panel sprite at (465, 10)
+  kKivUnused10 = 10,
+  kKivTextFont = 11,        // status panel, questions, name entry, credits, high scores
+  kKivMenuLogo = 12,        // game menu sprite at (135, 25)
+  kKivEditorPattern = 13,   // editor panel and dialogs
+  kKivMenuPattern = 14,     // game menu, options, high scores, name entry
+  kKivPanelLower = 15,      // status panel sprite at (465, 160)
+  kKivTitlePicture = 16,    // 640x480 title picture, also behind the credits
+  kKivTitlePalette = 17,    // palette of the title picture
+  kKivObjectCount = 18,
+};
+
+// "kiv2.dat": the actors, drawn as sprites on the maze buffer.
+enum Kiv2Object {
+  kMarkAbove = 2,       // wall mark on the wall above Kiv (mark value 4)
+  kMarkRight = 3,       // wall mark on the wall right of Kiv (mark value 8)
+  kMarkLeft = 4,        // wall mark on the wall left of Kiv (mark value 2)
+  kMarkBelow = 5,       // wall mark on the wall below Kiv (mark value 16)
+  kMonsterNormal = 6,
+  kMonsterEdible = 8,
+  kKivRight = 10,       // two frames each: 10/11, 12/13, 14/15, 16/17
+  kKivLeft = 12,
+  kKivUp = 14,
+  kKivDown = 16,
+  kKiv2ObjectCount = 18,
+};
+
+// "sounds.dat": samples 0 to 8 and 17, tunes 9 to 16.
+constexpr int kFirstTune = 9;
+constexpr int kTuneCount = 8;
+constexpr int kSoundsObjectCount = 18;
+
+// "maps.dat": the built-in mazes, one record each.
+constexpr int kBuiltInMazeCount = 26;
+
+// The tile sets "set0.dat" to "set7.dat": walls in 0 to 6, items and floor in 7.
+constexpr int kTileSetCount = 8;
+constexpr int kTileSetObjectCount = 17;  // objects 0 to 16
+constexpr int kTileSize = 20;
+
+// The loaded datafiles, set by start-up and read-only afterwards.
+extern DATAFILE* kiv_data;
+extern DATAFILE* kiv2_data;
+extern DATAFILE* maps_data;
+extern DATAFILE* sounds_data;
+extern DATAFILE* tile_sets[kTileSetCount];
+
+// The twelve datafile names in the order start-up checks them.
+extern const char* const kDatafileNames[12];
+
+// Typed access to an object by index (no lookup by name).
+BITMAP* kiv_bitmap(int index);
+RGB* kiv_palette(int index);
+FONT* kiv_font(int index);
+BITMAP* kiv2_bitmap(int index);
+
+// The bitmap of a tile code, or nullptr when the code names no object of its
+// set (a foreign or damaged maze): callers skip such tiles.
+BITMAP* tile_bitmap(int code);
+
+// Loads all twelve datafiles (after the presence check) and verifies that every
+// object has the kind and size the game relies on; stops through fatal_error
+// with a message naming the file otherwise.
+void load_datafiles();
+
+// Checks one loaded datafile against the catalogue. Returns nullptr when it is
+// right, or a message saying what is wrong (used by start-up and the tests).
+const char* check_datafile_layout(const char* name, DATAFILE* data);

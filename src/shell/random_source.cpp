@@ -1,0 +1,11 @@
+// The game's one random source: every monster decision and tune choice draws here.
+#include "shell/sound_cues.h"
+
+#include <cstdlib>
+
+int (*random_source)() = nullptr;
+
+int random_below(int n) {
+  int draw = random_source ? random_source() : std::rand();
+  return draw % n;
+}

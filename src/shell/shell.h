@@ -1,0 +1,46 @@
+// The shell's shared records and helpers: the user's settings, the process-wide
+// bitmaps, the path buffer, the fatal exit and the small utilities every screen uses.
+#pragma once
+
+#include <allegro.h>
+#include <cstddef>
+
+// The user's switches and values; in memory only, defaults at every run.
+struct Settings {
+  int sound_on = -1;       // sample cues play when non-zero
+  int music_on = -1;       // background tunes play when non-zero
+  int sound_volume = 200;  // sample volume and the digital volume, 0 to 250
+  int music_volume = 200;  // MIDI volume, 0 to 250
+  int difficulty = 1;      // 0 Easy, 1 Normal, 2 Hard
+};
+extern Settings settings;
+
+// The maze is composed here (441 by 441) before it is copied to the screen.
+extern BITMAP* maze_buffer;
+// Saves the screen around dialogs (640 by 480); the credits draw into it.
+extern BITMAP* screen_backup;
+
+// One shared text buffer: the file selector's path and scratch space for
+// formatted numbers and messages. It holds nothing between commands.
+constexpr std::size_t kPathBufferSize = 260;
+extern char path_buffer[kPathBufferSize];
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// Shuts the library down, prints "Error: <message>" and exits with status 1.
+[[noreturn]] void fatal_error(const char* message);
+
+// True when a plain, read-only or archived file of that name exists.
+bool file_present(const char* name);
+
+// Copies text into a fixed field of `size` bytes, cutting it and always terminating.
+void copy_text(char* dest, std::size_t size, const char* text);
+
+// Every polling loop calls this once per pass: it gives the processor back.
+// Tests install a hook here to script the mouse and keyboard between passes.
+void yield_pass();
+extern void (*pass_hook)();
+
+// Saves the whole visible screen with the current palette as a PCX file.
+void save_screenshot(const char* name);

@@ -1,0 +1,29 @@
+// Sample cues, the random background tune and the one random source of the game.
+#pragma once
+
+// Sample numbers of "sounds.dat" that mark events.
+enum Cue {
+  kCueClick = 0,
+  kCuePowerItem = 1,
+  kCueMonsterEaten = 2,
+  kCueDot = 3,
+  kCueMazeCleared = 4,
+  kCueExtraLife = 5,
+  kCueGameOver = 6,
+  kCueHighScore = 7,
+  kCueLifeLost = 8,
+  kCueKeyClick = 17,
+};
+
+// Plays sample n at the sound volume, pan 125, its own pitch, once.
+// Callers test `sound_on` themselves.
+void play_cue(int n);
+
+// When music is on, starts one of the eight tunes at random, looping.
+void play_random_tune();
+
+// rand() % n: the one random source for every decision of the game.
+int random_below(int n);
+
+// Tests replace the generator with a script of draws (nullptr restores rand()).
+extern int (*random_source)();
