@@ -1,0 +1,4 @@
+// Kiv-Edit, the map editor.
+#pragma once
+
+void run_editor();

@@ -1,0 +1,48 @@
+// The shell's shared records and the small helpers every screen uses.
+#include "shell/shell.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+Settings settings;
+BITMAP* maze_buffer = nullptr;
+BITMAP* screen_backup = nullptr;
+char path_buffer[kPathBufferSize];
+void (*pass_hook)() = nullptr;
+
+void fatal_error(const char* message) {
+  allegro_exit();
+  std::printf("Error: %s\n", message);
+  std::fflush(stdout);
+  std::exit(1);
+}
+
+bool file_present(const char* name) {
+  return file_exists(name, FA_RDONLY | FA_ARCH, nullptr) != 0;
+}
+
+void copy_text(char* dest, std::size_t size, const char* text) {
+  if (size == 0) return;
+  std::size_t n = std::strlen(text);
+  if (n >= size) n = size - 1;
+  std::memcpy(dest, text, n);
+  dest[n] = '\0';
+}
+
+void yield_pass() {
+  if (pass_hook) {
+    pass_hook();
+    return;
+  }
+  rest(1);
+}
+
+void save_screenshot(const char* name) {
+  PALETTE palette;
+  get_pallete(palette);
+  BITMAP* shot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
+  if (!shot) return;
+  save_pcx(name, shot, palette);  // a failed screenshot is ignored
+  destroy_bitmap(shot);
+}
