@@ -1,4 +1,125 @@
-// The game menu (placeholder until the menu lands).
+// The game menu: the hub between the title screen and everything about playing.
 #include "frontend/game_menu.h"
 
-void run_game_menu() {}
+#include <allegro.h>
+
+#include "frontend/credits.h"
+#include "frontend/high_scores.h"
+#include "frontend/options_screen.h"
+#include "game/game_start.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+#include "widgets/button.h"
+
+namespace {
+
+constexpr int kShadowColor = 157;
+constexpr int kHighlightColor = 142;
+constexpr int kFrameColor = 142;
+constexpr int kLogoX = 135;
+constexpr int kLogoY = 25;
+constexpr int kButtonLeft = 200;
+constexpr int kButtonRight = 440;
+constexpr int kButtonHeight = 30;
+constexpr int kFadeOutSpeed = 10;
+constexpr int kFadeInSpeed = 3;
+
+enum MenuButton {
+  kStartGame,
+  kCustomGame,
+  kOptions,
+  kViewHighScores,
+  kCredits,
+  kPreviousMenu,
+  kMenuButtonCount,
+};
+
+struct MenuButtonSpec {
+  const char* caption;
+  int y1;
+};
+
+// One column, each button 40 pixels below the one before.
+constexpr MenuButtonSpec kMenuButtons[kMenuButtonCount] = {
+    {"Start Game", 140}, {"Custom Game", 180},   {"Options", 220},
+    {"View High Scores", 260}, {"Credits", 300}, {"Previous Menu", 340},
+};
+
+// The buttons live on the heap while the menu is shown; draw_menu_screen needs them.
+Button* menu_buttons[kMenuButtonCount] = {};
+
+}  // namespace
+
+void draw_menu_screen() {
+  show_mouse(nullptr);
+  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
+  rectfill(screen, 0, 0, SCREEN_W, SCREEN_H, 0);
+  solid_mode();
+  rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
+  draw_sprite(screen, kiv_bitmap(kKivMenuLogo), kLogoX, kLogoY);
+  show_mouse(screen);
+  // The drawing order is the menu's own, not the column's.
+  const MenuButton order[] = {kStartGame, kCustomGame, kPreviousMenu, kViewHighScores, kCredits, kOptions};
+  for (MenuButton b : order)
+    if (menu_buttons[b]) menu_buttons[b]->draw();
+}
+
+// After a sub-screen: repaint, restore the menu palette when the sub-screen
+// faded to black, and start a fresh tune (none while music is off).
+static void return_to_menu(bool restore_palette) {
+  draw_menu_screen();
+  if (restore_palette) set_palette(kiv_palette(kKivGamePalette));
+  play_random_tune();
+}
+
+void run_game_menu() {
+  for (int i = 0; i < kMenuButtonCount; ++i) {
+    const MenuButtonSpec& b = kMenuButtons[i];
+    menu_buttons[i] = new Button(b.caption, kButtonLeft, b.y1, kButtonRight, b.y1 + kButtonHeight,
+                                 kShadowColor, kHighlightColor, kiv_bitmap(kKivButtonFace));
+  }
+
+  show_mouse(nullptr);
+  fade_out(kFadeOutSpeed);
+  draw_menu_screen();
+  show_mouse(nullptr);
+  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  show_mouse(screen);
+  play_random_tune();
+
+  // One command per pass, polled in this order; ESC is only sampled.
+  for (;;) {
+    if (menu_buttons[kStartGame]->poll()) {
+      stop_midi();
+      start_game();
+      return_to_menu(false);
+    } else if (menu_buttons[kCustomGame]->poll()) {
+      stop_midi();
+      start_custom_game();
+      return_to_menu(false);
+    } else if (menu_buttons[kPreviousMenu]->poll()) {
+      break;
+    } else if (menu_buttons[kViewHighScores]->poll()) {
+      stop_midi();
+      run_high_score_screen();
+      return_to_menu(false);
+    } else if (menu_buttons[kCredits]->poll()) {
+      stop_midi();
+      run_credits();
+      return_to_menu(true);
+    } else if (menu_buttons[kOptions]->poll()) {
+      stop_midi();
+      run_options_screen();
+      return_to_menu(true);
+    }
+    if (key[KEY_ESC]) break;
+    yield_pass();
+  }
+
+  stop_midi();
+  for (Button*& b : menu_buttons) {
+    delete b;
+    b = nullptr;
+  }
+}

@@ -1,7 +1,196 @@
-// High-score insertion, name entry and screen (placeholder until they land).
-#include "frontend/high_scores.h"
+// A finished game's way into the table: insertion, the name-entry box and the
+// high-score screen with Exit and Reset.
+#include "frontend/high_score_screen.h"
 
-void insert_high_score(int, int) {}
-void enter_high_score_name() {}
-void run_high_score_screen() {}
-void draw_high_score_table() {}
+#include <allegro.h>
+#include <cstdio>
+#include <cstring>
+
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+#include "widgets/button.h"
+
+namespace {
+
+constexpr int kLastPlace = kHighScoreCount - 1;
+constexpr int kNameField = sizeof(HighScoreEntry::name);
+constexpr int kNameLengthMax = kNameField - 1;  // a name from a damaged file is cut here
+constexpr int kFirstPrintable = 32;
+constexpr int kLastPrintable = 126;
+
+constexpr int kShadowColor = 157;
+constexpr int kHighlightColor = 142;
+constexpr int kFrameColor = 142;
+constexpr int kTextColor = 15;
+constexpr int kFieldColor = 0;
+
+// The name-entry box, drawn over whatever the screen shows.
+constexpr int kBoxX1 = 100, kBoxY1 = 150, kBoxX2 = 340, kBoxY2 = 280;
+constexpr int kFieldX1 = 150, kFieldY1 = 200, kFieldX2 = 290, kFieldY2 = 240;
+constexpr int kNameX = 155, kNameY = 212;
+
+// The table's rows.
+constexpr int kFirstRowY = 80;
+constexpr int kRowHeight = 20;
+constexpr int kPlaceX = 55;
+constexpr int kScoreX = 380;
+constexpr int kLevelX = 460;
+
+// A name is copied as text, never past its field.
+void copy_name(char* dest, const char* src) {
+  std::size_t n = strnlen(src, kNameLengthMax);
+  std::memcpy(dest, src, n);
+  dest[n] = '\0';
+}
+
+}  // namespace
+
+bool high_score_qualifies(const HighScoreTable& table, int score) {
+  return score > table.entries[kLastPlace].score;
+}
+
+int place_high_score(HighScoreTable& table, int score, int level) {
+  if (!high_score_qualifies(table, score)) return -1;
+  // Scan upwards, moving every lower score one place down; the old place 15 is lost.
+  int i = kLastPlace;
+  for (; i >= 0; --i) {
+    if (score <= table.entries[i].score) break;
+    if (i > 0) {
+      HighScoreEntry& to = table.entries[i];
+      const HighScoreEntry& from = table.entries[i - 1];
+      to.score = from.score;
+      to.level = from.level;
+      copy_name(to.name, from.name);
+    }
+  }
+  int place = i + 1;
+  table.entries[place].score = score;
+  table.entries[place].level = level;
+  return place;
+}
+
+NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
+                             bool enter_down) {
+  std::size_t length = strnlen(name, size);
+  int limit = kHighScoreNameMax;
+  if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
+  if (character >= kFirstPrintable && character <= kLastPrintable && static_cast<int>(length) < limit) {
+    name[length] = static_cast<char>(character);
+    name[length + 1] = '\0';
+    return kNameAppended;
+  }
+  if (backspace_down && length > 0) {
+    name[length - 1] = '\0';
+    return kNameErased;
+  }
+  if (enter_down) return kNameDone;
+  return kNameUnchanged;
+}
+
+const char* format_place_and_name(int place, const char* name) {
+  std::snprintf(path_buffer, kPathBufferSize, "%2d     %.*s", place, kNameLengthMax, name);
+  return path_buffer;
+}
+
+const char* format_score(int score) {
+  std::snprintf(path_buffer, kPathBufferSize, "%06d", score);
+  return path_buffer;
+}
+
+const char* format_level(int level) {
+  std::snprintf(path_buffer, kPathBufferSize, "%02d", level);
+  return path_buffer;
+}
+
+void insert_high_score(int score, int level) {
+  if (!high_score_qualifies(high_scores, score)) return;
+  if (settings.sound_on) play_cue(kCueHighScore);
+  int place = place_high_score(high_scores, score, level);
+  enter_high_score_name();
+  // Taken before the screen paints: its rows are formatted in the same buffer.
+  copy_text(high_scores.entries[place].name, kNameField, path_buffer);
+  run_high_score_screen();
+}
+
+void enter_high_score_name() {
+  show_mouse(nullptr);
+  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
+  rectfill(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, 1);
+  solid_mode();
+  rect(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, kFrameColor);
+  textout_centre_ex(screen, kiv_font(kKivHeadingFont), "You got high score", 210, 160, kTextColor, -1);
+  rectfill(screen, kFieldX1, kFieldY1, kFieldX2, kFieldY2, kFieldColor);
+  rect(screen, kFieldX1, kFieldY1, kFieldX2, kFieldY2, kFrameColor);
+
+  // The name is typed into the path buffer; text in the field paints its cells black.
+  char* name = path_buffer;
+  name[0] = '\0';
+  clear_keybuf();
+  FONT* text_font = kiv_font(kKivTextFont);
+  textout_ex(screen, text_font, "_", kNameX, kNameY, kTextColor, kFieldColor);
+
+  for (;;) {
+    while (!keypressed()) yield_pass();
+    int character = readkey() & 0xff;
+    // BACKSPACE and ENTER are read from the key states, not from the character.
+    NameKey result = edit_high_score_name(name, kPathBufferSize, character, key[KEY_BACKSPACE] != 0,
+                                          key[KEY_ENTER] != 0);
+    if (result == kNameDone) break;
+    // The key click sounds even with sound switched off.
+    if (result == kNameAppended || result == kNameErased) play_cue(kCueKeyClick);
+    if (result == kNameErased) rectfill(screen, kFieldX1 + 1, kFieldY1 + 1, kFieldX2 - 1, kFieldY2 - 1, kFieldColor);
+    textout_ex(screen, text_font, name, kNameX, kNameY, kTextColor, kFieldColor);
+    textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,
+               kFieldColor);
+  }
+}
+
+void draw_high_score_table() {
+  show_mouse(nullptr);
+  clear_to_color(screen, 0);
+  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
+  rectfill(screen, 0, 0, SCREEN_W, SCREEN_H, 0);
+  solid_mode();
+  rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
+  textout_centre_ex(screen, kiv_font(kKivHeadingFont), "H I G H   S C O R E S", SCREEN_W / 2, 20,
+                    kTextColor, -1);
+  FONT* text_font = kiv_font(kKivTextFont);
+  textout_ex(screen, text_font, "Name", 150, 60, kTextColor, -1);
+  textout_ex(screen, text_font, "Score", 380, 60, kTextColor, -1);
+  textout_ex(screen, text_font, "Level", 450, 60, kTextColor, -1);
+  for (int i = 0; i < kHighScoreCount; ++i) {
+    const HighScoreEntry& entry = high_scores.entries[i];
+    int y = kFirstRowY + kRowHeight * i;
+    textout_ex(screen, text_font, format_place_and_name(i + 1, entry.name), kPlaceX, y, kTextColor, -1);
+    textout_ex(screen, text_font, format_score(entry.score), kScoreX, y, kTextColor, -1);
+    textout_ex(screen, text_font, format_level(entry.level), kLevelX, y, kTextColor, -1);
+  }
+  show_mouse(screen);
+}
+
+void run_high_score_screen() {
+  play_random_tune();
+  Button exit_button("E x i t", 100, 420, 300, 450, kShadowColor, kHighlightColor,
+                     kiv_bitmap(kKivButtonFace));
+  Button reset_button("R e s e t", 340, 420, 540, 450, kShadowColor, kHighlightColor,
+                      kiv_bitmap(kKivButtonFace));
+  draw_high_score_table();
+  exit_button.draw();
+  reset_button.draw();
+
+  for (;;) {
+    if (exit_button.poll()) break;
+    if (reset_button.poll()) {
+      // At once and without a question; it reaches the disk at normal exit.
+      reset_high_scores();
+      draw_high_score_table();
+      exit_button.draw();
+      reset_button.draw();
+    } else if (key[KEY_ESC]) {
+      break;
+    }
+    yield_pass();
+  }
+  stop_midi();
+}

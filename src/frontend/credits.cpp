@@ -1,0 +1,72 @@
+// The credits: sixteen lines rising over the title picture, drawn off-screen.
+#include "frontend/credits.h"
+
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+
+namespace {
+constexpr int kTextColor = 255;  // white in the title palette
+constexpr int kFadeInSpeed = 5;
+constexpr int kFadeOutSpeed = 2;
+constexpr int kBlackAtOnce = 255;
+}  // namespace
+
+// Role lines for the project and thanks to the projects the game is built with.
+const char* const credit_lines[kCreditLineCount] = {
+    "Programming: the Gloomhaunt developers",
+    "Graphics: the Gloomhaunt developers",
+    "with the DejaVu fonts",
+    "Level Design: the Gloomhaunt developers",
+    "mazes written as text",
+    "and checked by our maze compiler",
+    "Music: the Gloomhaunt developers",
+    "Sounds: Unknown",
+    " ",
+    "Special Thanks to: ",
+    "GCC",
+    "Allegro",
+    "Debian",
+    "DejaVu fonts",
+    "the TimGM6mb soundfont",
+    "abcmidi",
+};
+
+void draw_credits_frame(BITMAP* target, int top) {
+  blit(kiv_bitmap(kKivTitlePicture), target, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  FONT* text_font = kiv_font(kKivTextFont);
+  for (int i = 0; i < kCreditLineCount; ++i)
+    textout_centre_ex(target, text_font, credit_lines[i], target->w / 2, top + kCreditLineSpacing * i,
+                      kTextColor, -1);
+}
+
+int next_credits_top(int top, int screen_height) {
+  --top;
+  if (top + kCreditBlockHeight < 0) top = screen_height;
+  return top;
+}
+
+void run_credits() {
+  int top = SCREEN_H;
+  play_random_tune();
+  show_mouse(nullptr);  // hidden for the whole screen
+  fade_out(kBlackAtOnce);
+  blit(kiv_bitmap(kKivTitlePicture), screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  fade_in(kiv_palette(kKivTitlePalette), kFadeInSpeed);
+  clear_keybuf();  // a key pressed before the screen opened does not end it
+
+  // One pixel up every two retraces; the finished frame is copied right after the wait.
+  for (;;) {
+    draw_credits_frame(screen_backup, top);
+    vsync();
+    vsync();
+    blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+    top = next_credits_top(top, SCREEN_H);
+    if (keypressed()) break;
+    yield_pass();
+  }
+
+  stop_midi();
+  fade_out(kFadeOutSpeed);
+  clear_to_color(screen, 0);
+}

@@ -1,0 +1,24 @@
+// The options screen: sound and music switches, their volumes and the difficulty.
+#pragma once
+
+constexpr int kVolumeStep = 10;
+constexpr int kVolumeMin = 0;
+constexpr int kVolumeMax = 250;
+constexpr int kDifficultyEasy = 0;
+constexpr int kDifficultyHard = 2;
+
+// Captions of the difficulty read-out, indexed by `difficulty`.
+extern const char* const difficulty_names[3];
+
+// The rules behind the arrows: each returns false and leaves the value alone at
+// its limit (the values stop there, they never wrap).
+bool raise_volume(int& volume);
+bool lower_volume(int& volume);
+bool raise_difficulty(int& difficulty);
+bool lower_difficulty(int& difficulty);
+
+// Flips a switch between off (0) and on (-1); returns the new value.
+int toggle_switch(int& flag);
+
+// Runs the screen until Exit; leaves the palette black and the music stopped.
+void run_options_screen();
