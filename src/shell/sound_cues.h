@@ -18,6 +18,8 @@ enum Cue {
 // Plays sample n at the sound volume, pan 125, its own pitch, once.
 // Callers test `sound_on` themselves.
 void play_cue(int n);
+// Tests count the cues here; play_cue calls it first when it is set.
+extern void (*cue_hook)(int n);
 
 // When music is on, starts one of the eight tunes at random, looping.
 void play_random_tune();

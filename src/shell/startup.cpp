@@ -1,0 +1,92 @@
+// Start-up in text mode: the library and its devices, the sound drivers, the
+// high-score table and the datafiles, each step reported on the console.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "frontend/high_scores.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr int kMazeBufferSize = 441;
+
+void fatal_library_error(const char* what) {
+  char message[300];
+  std::snprintf(message, sizeof message, "%s: %s", what,
+                allegro_error[0] ? allegro_error : "no reason given");
+  fatal_error(message);
+}
+
+// The library falls back to its silent drivers when it finds no sound
+// device; both silent counts as no sound at all.
+void install_sound_drivers() {
+  std::printf("Installing sound...\n");
+  bool silent = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) != 0 ||
+                (digi_driver->id == DIGI_NONE && midi_driver->id == MIDI_NONE);
+  if (silent) {
+    std::printf("No sound and music drivers found\n");
+    settings.sound_on = 0;
+    settings.music_on = 0;
+    return;
+  }
+  std::printf("Sound driver %s %s\n", digi_driver->name, digi_driver->desc);
+  std::printf("Music driver %s %s\n", midi_driver->name, midi_driver->desc);
+  set_volume(settings.sound_volume, settings.music_volume);
+}
+
+// Only the first missing file is reported; nothing is loaded before all are there.
+void check_datafiles_present() {
+  for (const char* name : kDatafileNames) {
+    if (!file_present(name)) {
+      char message[100];
+      std::snprintf(message, sizeof message, "Cannot find file %s", name);
+      fatal_error(message);
+    }
+  }
+}
+
+BITMAP* create_shared_bitmap(int w, int h) {
+  BITMAP* bmp = create_bitmap(w, h);
+  if (!bmp) {
+    char message[100];
+    std::snprintf(message, sizeof message, "Cannot create an off-screen bitmap of %dx%d", w, h);
+    fatal_error(message);
+  }
+  return bmp;
+}
+
+}  // namespace
+
+void start_up() {
+  // Tests and users watch the progress lines as they come.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::printf("Initializing...\n");
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+  if (allegro_init() != 0) {
+    fatal_library_error("Cannot start the game library (is there an X display?)");
+  }
+  install_mouse();
+  install_timer();
+  install_keyboard();
+  install_joystick(JOY_TYPE_AUTODETECT);
+
+  install_sound_drivers();
+  load_high_scores();
+  check_datafiles_present();
+  load_datafiles();
+  create_title_buttons();
+
+  if (set_gfx_mode(GFX_AUTODETECT, kScreenWidth, kScreenHeight, 0, 0) != 0) {
+    fatal_library_error("Cannot set the 640x480 256-colour graphics mode (is there an X display?)");
+  }
+  maze_buffer = create_shared_bitmap(kMazeBufferSize, kMazeBufferSize);
+  screen_backup = create_shared_bitmap(kScreenWidth, kScreenHeight);
+
+  play_random_tune();
+  draw_title_screen();
+}

@@ -1,0 +1,105 @@
+// The push button: a face fill, a two-pixel bevel and a shadowed caption,
+// pressed with the left mouse button and counted only when released over it.
+#include "widgets/button.h"
+
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+
+namespace {
+
+constexpr int kLeftButton = 1;
+
+// Captions use the heading font; before kiv.dat is loaded (unit tests) the
+// library's own font stands in.
+FONT* caption_font() { return kiv_data ? kiv_font(kKivHeadingFont) : font; }
+
+void click() {
+  if (settings.sound_on) play_cue(kCueClick);
+}
+
+}  // namespace
+
+Button::Button(const char* caption_text, int left, int top, int right, int bottom, int shadow,
+               int highlight, BITMAP* face_bitmap)
+    : x1(left), x2(right), y1(top), y2(bottom), shadow_color(shadow), highlight_color(highlight),
+      face(face_bitmap), caption(), pressed(0) {
+  copy_text(caption, sizeof caption, caption_text ? caption_text : "");
+}
+
+void Button::set_caption(const char* text) { copy_text(caption, sizeof caption, text); }
+
+void Button::draw() {
+  show_mouse(NULL);
+  if (caption[0] == '\0') {
+    // An arrow face shows 1:1 from its corner; the bevel covers its edges.
+    blit(face, screen, 0, 0, x1, y1, x2 - x1, y2 - y1);
+  } else {
+    // Anchored at the screen origin, so neighbouring buttons share one texture.
+    drawing_mode(DRAW_MODE_COPY_PATTERN, face, 0, 0);
+    rectfill(screen, x1, y1, x2, y2, 0);
+    solid_mode();
+  }
+  int x = x1 + (x2 - x1) / 2;
+  int y = y1 + (y2 - y1 - text_height(caption_font())) / 2;
+  int top_left = pressed ? shadow_color : highlight_color;
+  int bottom_right = pressed ? highlight_color : shadow_color;
+  draw_bevel(x1, y1, x2, y2, top_left, bottom_right);
+  if (caption[0] != '\0') {
+    textout_centre_shadow(screen, caption_font(), caption, x, y, top_left, bottom_right);
+  }
+  show_mouse(screen);
+}
+
+bool Button::poll() {
+  if (!mouse_in_rect(x1, y1, x2, y2) || !(mouse_b & kLeftButton)) return false;
+  pressed = -1;
+  draw();
+  click();
+  // Follow the pointer until the button is let go: on and off the face
+  // show pressed and released, and each return onto it clicks again.
+  do {
+    if (mouse_in_rect(x1, y1, x2, y2) && pressed == 0) {
+      click();
+      pressed = -1;
+      draw();
+    } else if (!mouse_in_rect(x1, y1, x2, y2) && pressed == -1) {
+      pressed = 0;
+      draw();
+    }
+    yield_pass();
+  } while (mouse_b & kLeftButton);
+  bool released_over = pressed != 0;
+  pressed = 0;
+  draw();
+  return released_over;
+}
+
+bool mouse_in_rect(int x1, int y1, int x2, int y2) {
+  return x1 < mouse_x && mouse_x < x2 && y1 < mouse_y && mouse_y < y2;
+}
+
+void draw_bevel(int x1, int y1, int x2, int y2, int top_left_color, int bottom_right_color) {
+  // The order decides the corners: bottom-left ends top-left coloured,
+  // top-right ends bottom-right coloured.
+  hline(screen, x1, y1, x2, top_left_color);
+  hline(screen, x1, y2, x2, bottom_right_color);
+  vline(screen, x1, y1, y2, top_left_color);
+  vline(screen, x2, y1, y2, bottom_right_color);
+  hline(screen, x1 + 1, y1 + 1, x2 - 1, top_left_color);
+  hline(screen, x1 + 1, y2 - 1, x2 - 1, bottom_right_color);
+  vline(screen, x1 + 1, y1 + 1, y2 - 1, top_left_color);
+  vline(screen, x2 - 1, y1 + 1, y2 - 1, bottom_right_color);
+}
+
+void textout_centre_shadow(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                           int shadow_color) {
+  // Leave the library's text background transparent for callers that draw
+  // with the plain text calls after us.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  text_mode(-1);
+#pragma GCC diagnostic pop
+  textout_centre_ex(bmp, f, text, x + 1, y + 1, shadow_color, -1);
+  textout_centre_ex(bmp, f, text, x, y, color, -1);
+}
