@@ -1,0 +1,181 @@
+// The editor screen: the maze view, the right panel with its buttons and name
+// box, and the tile palette strip with the selection preview.
+#include "editor/editor_screen.h"
+
+#include "editor/editor_state.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "widgets/button.h"
+
+EditorButtons editor_buttons;
+
+namespace {
+
+constexpr int kShadowColor = 157;
+constexpr int kHighlightColor = 142;
+constexpr int kFrameColor = 142;
+constexpr int kGridColor = 13;        // also marks the left selection
+constexpr int kTextColor = 15;        // also marks the right selection
+constexpr int kMazeSize = 441;        // maze area and maze buffer, pixels
+constexpr int kMazeEdge = 440;        // last pixel row and column of the maze area
+constexpr int kPaletteCells = 16;
+constexpr int kPaletteCellWidth = 22;
+constexpr int kPaletteTop = 455;
+constexpr int kPaletteLabelY = 445;
+constexpr int kPreviewLeftX = 395;
+constexpr int kPreviewRightX = 418;
+constexpr int kNameBoxX1 = 445, kNameBoxY1 = 440, kNameBoxX2 = 635, kNameBoxY2 = 455;
+constexpr int kFooterX = 541;
+
+Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
+  return new Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
+}
+
+// Colour of a palette cell's frame: left selection over right, none for other sets.
+int palette_frame_color(int code) {
+  if (editor.left_tile == code) return kGridColor;
+  if (editor.right_tile == code) return kTextColor;
+  return 0;
+}
+
+void draw_grid() {
+  for (int k = 1; k <= kMazeTiles; ++k) {
+    const int v = kTileSize * k;
+    vline(maze_buffer, v, 0, kMazeEdge, kGridColor);
+    hline(maze_buffer, 0, v, kMazeEdge, kGridColor);
+  }
+}
+
+void draw_selection_preview() {
+  draw_tile(screen, editor.left_tile, kPreviewLeftX, kPaletteTop);
+  draw_tile(screen, editor.right_tile, kPreviewRightX, kPaletteTop);
+  textout_ex(screen, font, "L:", 397, kPaletteLabelY, kTextColor, 0);
+  textout_ex(screen, font, "R:", 420, kPaletteLabelY, kTextColor, 0);
+  rect(screen, 394, 454, 416, 476, kGridColor);
+  rect(screen, 417, 454, 439, 476, kTextColor);
+}
+
+}  // namespace
+
+const char* grid_caption(int grid_on) { return grid_on ? "Grid On" : "Grid off"; }
+const char* pretty_caption(int pretty_on) { return pretty_on ? "Pretty On" : "Pretty off"; }
+
+void draw_tile(BITMAP* bmp, int code, int x, int y) {
+  BITMAP* picture = tile_bitmap(code);
+  if (picture) {
+    blit(picture, bmp, 0, 0, x, y, kTileSize, kTileSize);
+  } else {
+    // A code naming no picture of its set shows as a blank cell.
+    rectfill(bmp, x, y, x + kTileSize - 1, y + kTileSize - 1, 0);
+  }
+}
+
+void build_editor_screen() {
+  show_mouse(nullptr);
+  clear(screen);
+  // The file selector and alert boxes take these colours.
+  gui_fg_color = 8;
+  gui_bg_color = 47;
+  fade_in(kiv_palette(kKivGamePalette), 10);
+
+  EditorButtons& b = editor_buttons;
+  b.new_map = make_button("N E W", 480, 10, 600, 35, kKivButtonFace);
+  b.save = make_button("S A V E", 480, 40, 600, 65, kKivButtonFace);
+  b.open = make_button("O P E N", 480, 70, 600, 95, kKivButtonFace);
+  b.exit = make_button("E X I T", 480, 100, 600, 125, kKivButtonFace);
+  b.grid = make_button(grid_caption(editor.grid_on), 480, 150, 600, 175, kKivButtonFace);
+  b.pretty = make_button(pretty_caption(editor.pretty_on), 480, 180, 600, 205, kKivButtonFace);
+  b.preferences = make_button("Preferences", 480, 220, 600, 245, kKivButtonFace);
+  b.replace = make_button("Replace", 480, 255, 600, 280, kKivButtonFace);
+  b.next_set = make_button(nullptr, 1, 455, 20, 465, kKivArrowUpSmall);
+  b.previous_set = make_button(nullptr, 1, 466, 20, 476, kKivArrowDownSmall);
+
+  // The right panel, its pattern anchored at the screen origin.
+  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
+  rectfill(screen, 442, 0, 640, 480, 2);
+  solid_mode();
+
+  vline(screen, 441, 0, 480, kFrameColor);
+  hline(screen, 0, 441, 441, kFrameColor);
+  vline(screen, 0, 442, 480, kFrameColor);
+  hline(screen, 0, 479, 640, kFrameColor);
+  hline(screen, 442, 0, 640, kFrameColor);
+  vline(screen, 639, 0, 480, kFrameColor);
+  vline(screen, 442, 0, 480, kShadowColor);
+
+  // The footer: the editor's name and version, and its makers.
+  textout_centre_ex(screen, font, "Kiv-Edit v1.12", kFooterX, 460, kTextColor, -1);
+  textout_centre_ex(screen, font, "Gloomhaunt developers", kFooterX, 469, kFrameColor, -1);
+
+  new_map();
+
+  show_mouse(screen);
+  b.new_map->draw();
+  b.save->draw();
+  b.open->draw();
+  b.exit->draw();
+  b.next_set->draw();
+  b.previous_set->draw();
+  b.pretty->draw();
+  b.grid->draw();
+  b.preferences->draw();
+  b.replace->draw();
+
+  draw_palette();
+}
+
+void destroy_editor_buttons() {
+  EditorButtons& b = editor_buttons;
+  Button** all[] = {&b.new_map, &b.save,     &b.open,        &b.exit,    &b.next_set,
+                    &b.previous_set, &b.grid, &b.pretty, &b.preferences, &b.replace};
+  for (Button** button : all) {
+    delete *button;
+    *button = nullptr;
+  }
+}
+
+void new_map() {
+  new_map(editor_map);
+  copy_text(editor.map_name, sizeof editor.map_name, "Untitled.map");
+  draw_name_box();
+  show_mouse(nullptr);
+  compose_maze();
+  show_mouse(screen);
+}
+
+void compose_maze() {
+  clear_to_color(maze_buffer, 0);
+  if (editor.pretty_on) apply_wall_shapes(editor_map);
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      draw_tile(maze_buffer, editor_map.tiles[x][y], kTileSize * x, kTileSize * y);
+    }
+  }
+  if (editor.grid_on) draw_grid();
+  vline(maze_buffer, 0, 0, kMazeSize, kFrameColor);
+  hline(maze_buffer, 0, 0, kMazeSize, kFrameColor);
+  blit(maze_buffer, screen, 0, 0, 0, 0, kMazeSize, kMazeSize);
+}
+
+void draw_palette() {
+  show_mouse(nullptr);
+  textprintf_ex(screen, font, 2, kPaletteLabelY, kTextColor, 0, "%d", editor.current_set);
+  for (int i = 1; i <= kPaletteCells; ++i) {
+    const int c = kPaletteCellWidth * i;
+    const int code = editor.current_set * 100 + i;
+    rect(screen, c - 1, 454, c + 20, 475, palette_frame_color(code));
+    textprintf_ex(screen, font, c + 3, kPaletteLabelY, kTextColor, 0, "%2d", i);
+    draw_tile(screen, code, c, kPaletteTop);
+  }
+  draw_selection_preview();
+  show_mouse(screen);
+}
+
+void draw_name_box() {
+  show_mouse(nullptr);
+  blit(kiv_bitmap(kKivButtonFace), screen, 0, 0, kNameBoxX1, kNameBoxY1,
+       kNameBoxX2 - kNameBoxX1, kNameBoxY2 - kNameBoxY1);
+  rect(screen, kNameBoxX1, kNameBoxY1, kNameBoxX2, kNameBoxY2, kFrameColor);
+  textout_ex(screen, font, editor.map_name, 450, 444, kTextColor, -1);
+  show_mouse(screen);
+}

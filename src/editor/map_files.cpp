@@ -1,0 +1,80 @@
+// SAVE and OPEN: the working copy to and from map files.
+#include "editor/map_files.h"
+
+#include <allegro.h>
+
+#include "editor/editor_screen.h"
+#include "editor/editor_state.h"
+#include "shell/shell.h"
+
+namespace {
+
+int library_file_select(const char* title, char* path, const char* ext, std::size_t size) {
+  // The selector is told the buffer's size, so nothing typed can run past it.
+  return file_select_ex(title, path, ext, static_cast<int>(size), 0, 0);
+}
+
+int library_alert(const char* line1, const char* line2, const char* line3, const char* button1,
+                  const char* button2, int key1, int key2) {
+  return alert(line1, line2, line3, button1, button2, key1, key2);
+}
+
+void back_up_screen() {
+  show_mouse(nullptr);
+  blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  show_mouse(screen);
+}
+
+void restore_screen() {
+  blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+}
+
+// Writes the working copy to `path`; false when the file could not be written
+// whole (an existing file is then left as it was).
+bool store_map(const char* path) {
+  if (file_present(path) &&
+      ask_user("File already exists.", "Overwrite", nullptr, "OK", "Cancel", 28, 1) != 1) {
+    return true;  // the user kept the old file: nothing to report
+  }
+  if (!write_map_file(path, editor_map)) return false;
+  set_map_name_from_path(path);
+  return true;
+}
+
+}  // namespace
+
+int (*choose_file)(const char*, char*, const char*, std::size_t) = library_file_select;
+int (*ask_user)(const char*, const char*, const char*, const char*, const char*, int,
+                int) = library_alert;
+
+void save_map() {
+  recount_map(editor_map);
+  back_up_screen();
+  copy_text(path_buffer, sizeof path_buffer, editor.map_name);
+  if (choose_file("Save Map", path_buffer, "map", sizeof path_buffer) != 0 &&
+      !store_map(path_buffer)) {
+    ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, 28, 0);
+  }
+  show_mouse(nullptr);
+  restore_screen();
+  show_mouse(screen);
+  draw_name_box();
+}
+
+void open_map() {
+  back_up_screen();
+  path_buffer[0] = '\0';
+  if (choose_file("Open Map", path_buffer, "map", sizeof path_buffer) != 0) {
+    // A short file replaces only the leading words it holds.
+    if (read_map_file(path_buffer, editor_map) < 0) {
+      ask_user("Error opening file.", nullptr, nullptr, "OK", nullptr, 28, 0);
+    } else {
+      set_map_name_from_path(path_buffer);
+    }
+  }
+  show_mouse(nullptr);
+  restore_screen();
+  compose_maze();
+  show_mouse(screen);
+  draw_name_box();
+}

@@ -1,0 +1,137 @@
+// The Preferences dialog: item values and monster count of the working copy.
+// Every click changes the map at once; there is no cancel.
+#include "editor/editor_dialogs.h"
+
+#include "editor/editor_state.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "widgets/button.h"
+
+namespace {
+
+constexpr int kShadowColor = 157;
+constexpr int kHighlightColor = 142;
+constexpr int kTextColor = 15;
+constexpr int kRowSpacing = 30;
+constexpr int kPanelFillColor = 10;
+
+struct PreferenceButtons {
+  Button* up[kPreferenceRows];
+  Button* down[kPreferenceRows];
+  Button* exit;
+  Button* defaults;
+};
+
+PreferenceButtons create_buttons() {
+  PreferenceButtons b;
+  for (int r = 0; r < kPreferenceRows; ++r) {
+    const int y = kRowSpacing * r;
+    b.up[r] = new Button(nullptr, 300, 100 + y, 320, 110 + y, kShadowColor, kHighlightColor,
+                         kiv_bitmap(kKivArrowUpSmall));
+    b.down[r] = new Button(nullptr, 300, 111 + y, 320, 121 + y, kShadowColor, kHighlightColor,
+                           kiv_bitmap(kKivArrowDownSmall));
+  }
+  b.exit = new Button("EXIT", 220, 100, 290, 125, kShadowColor, kHighlightColor,
+                      kiv_bitmap(kKivButtonFace));
+  b.defaults = new Button("Default", 220, 140, 290, 165, kShadowColor, kHighlightColor,
+                          kiv_bitmap(kKivButtonFace));
+  return b;
+}
+
+void destroy_buttons(PreferenceButtons& b) {
+  for (int r = 0; r < kPreferenceRows; ++r) {
+    delete b.up[r];
+    delete b.down[r];
+  }
+  delete b.exit;
+  delete b.defaults;
+}
+
+// Each row's picture: the item of its kind, or the monster-home marker for the monster count.
+void draw_row_pictures() {
+  show_mouse(nullptr);
+  for (int r = 0; r < kPreferenceRows; ++r) {
+    const int code = r == kMonsterRow ? kHomeMarker : kItemKindZero + r + 1;
+    BITMAP* picture = tile_bitmap(code);
+    if (picture) draw_sprite(screen, picture, 370, 101 + kRowSpacing * r);
+  }
+}
+
+void draw_dialog(PreferenceButtons& b) {
+  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
+  rectfill(screen, 200, 80, 450, 420, kPanelFillColor);
+  solid_mode();
+  draw_bevel(200, 80, 450, 420, kHighlightColor, kShadowColor);
+
+  // Read-only facts, as recounted on opening.
+  textprintf_ex(screen, font, 220, 375, kTextColor, -1, "Number of balls: %d",
+                editor_map.dot_count);
+  textprintf_ex(screen, font, 220, 390, kTextColor, -1, "Eater loc: %d  %d", editor_map.home_x,
+                editor_map.home_y);
+  textprintf_ex(screen, font, 220, 405, kTextColor, -1, "Kiv loc: %d  %d", editor_map.start_x,
+                editor_map.start_y);
+
+  for (int r = 0; r < kPreferenceRows; ++r) {
+    b.up[r]->draw();
+    b.down[r]->draw();
+  }
+  draw_row_pictures();
+  b.exit->draw();
+  b.defaults->draw();
+  show_mouse(screen);
+}
+
+}  // namespace
+
+void draw_preference_values() {
+  show_mouse(nullptr);
+  correct_preference_values(editor_map);
+  for (int r = 0; r < kPreferenceRows; ++r) {
+    const int y = kRowSpacing * r;
+    // The value's box shows the panel's own pattern behind the number.
+    drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
+    rectfill(screen, 322, 105 + y, 365, 115 + y, kPanelFillColor);
+    solid_mode();
+    textprintf_ex(screen, font, 325, 106 + y, kTextColor, -1, "%4d",
+                  preference_value(editor_map, r));
+  }
+  show_mouse(screen);
+}
+
+void run_preferences_dialog() {
+  recount_map(editor_map);
+  PreferenceButtons b = create_buttons();
+  show_mouse(nullptr);
+  blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  draw_dialog(b);
+  draw_preference_values();
+
+  for (;;) {
+    if (b.exit->poll()) break;
+    if (b.defaults->poll()) {
+      set_default_preferences(editor_map);
+      draw_preference_values();
+    } else if (b.up[kMonsterRow]->poll()) {
+      step_preference(editor_map, kMonsterRow, 1);
+      draw_preference_values();
+    } else if (b.down[kMonsterRow]->poll()) {
+      step_preference(editor_map, kMonsterRow, -1);
+      draw_preference_values();
+    }
+    for (int r = 0; r < kItemKinds; ++r) {
+      if (b.up[r]->poll()) {
+        step_preference(editor_map, r, 1);
+        draw_preference_values();
+      } else if (b.down[r]->poll()) {
+        step_preference(editor_map, r, -1);
+        draw_preference_values();
+      }
+    }
+    yield_pass();
+  }
+
+  destroy_buttons(b);
+  show_mouse(nullptr);
+  blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  show_mouse(screen);
+}

@@ -1,0 +1,87 @@
+// The Replace dialog: one kind of tile into another across the whole maze.
+#include "editor/editor_dialogs.h"
+
+#include "editor/editor_screen.h"
+#include "editor/editor_state.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "widgets/button.h"
+
+namespace {
+
+constexpr int kShadowColor = 157;
+constexpr int kHighlightColor = 142;
+constexpr int kTextColor = 15;
+constexpr int kPanelFillColor = 1;
+constexpr int kFirstOldChoice = 11;  // blank floor
+constexpr int kFirstNewChoice = 7;   // dot of kind 1
+
+Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
+  return new Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
+}
+
+}  // namespace
+
+void draw_replace_previews(int old_choice, int new_choice) {
+  show_mouse(nullptr);
+  draw_tile(screen, replace_choices[old_choice], 380, 210);
+  draw_tile(screen, replace_choices[new_choice], 380, 240);
+  show_mouse(screen);
+}
+
+void run_replace_dialog() {
+  int old_choice = kFirstOldChoice;
+  int new_choice = kFirstNewChoice;
+  Button* ok = make_button("OK", 230, 210, 330, 235, kKivButtonFace);
+  Button* cancel = make_button("Cancel", 230, 240, 330, 265, kKivButtonFace);
+  Button* old_up = make_button(nullptr, 350, 210, 370, 220, kKivArrowUpSmall);
+  Button* old_down = make_button(nullptr, 350, 221, 370, 231, kKivArrowDownSmall);
+  Button* new_up = make_button(nullptr, 350, 240, 370, 250, kKivArrowUpSmall);
+  Button* new_down = make_button(nullptr, 350, 251, 370, 261, kKivArrowDownSmall);
+
+  show_mouse(nullptr);
+  blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
+  rectfill(screen, 200, 180, 460, 300, kPanelFillColor);
+  solid_mode();
+  draw_bevel(200, 180, 460, 300, kHighlightColor, kShadowColor);
+  // The two preview places sit sunk into the panel.
+  draw_bevel(378, 238, 402, 262, kShadowColor, kHighlightColor);
+  draw_bevel(378, 208, 402, 232, kShadowColor, kHighlightColor);
+  textout_centre_shadow(screen, kiv_font(kKivHeadingFont), "Replace", 330, 185, kHighlightColor,
+                        kShadowColor);
+  textout_ex(screen, font, "Old", 410, 221, kTextColor, -1);
+  textout_ex(screen, font, "New", 410, 251, kTextColor, -1);
+  show_mouse(screen);
+  draw_replace_previews(old_choice, new_choice);
+  Button* all[] = {ok, cancel, old_up, old_down, new_up, new_down};
+  for (Button* button : all) button->draw();
+
+  for (;;) {
+    if (ok->poll()) {
+      replace_tiles(editor_map, old_choice, new_choice);
+      break;
+    }
+    if (cancel->poll()) break;
+    bool changed = true;
+    if (old_up->poll()) {
+      old_choice = next_replace_choice(old_choice);
+    } else if (old_down->poll()) {
+      old_choice = previous_replace_choice(old_choice);
+    } else if (new_up->poll()) {
+      new_choice = next_replace_choice(new_choice);
+    } else if (new_down->poll()) {
+      new_choice = previous_replace_choice(new_choice);
+    } else {
+      changed = false;
+    }
+    if (changed) draw_replace_previews(old_choice, new_choice);
+    yield_pass();
+  }
+
+  for (Button* button : all) delete button;
+  show_mouse(nullptr);
+  blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  compose_maze();
+  show_mouse(screen);
+}
