@@ -1,0 +1,187 @@
+// Maze checks: counts, markers, monsters, and whether Kiv can reach every item from the start.
+#include "maze/maze_check.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kTileSize = 20;
+constexpr int kStep = 5;
+constexpr int kWrapLow = 4;     // a coordinate at or below this wraps to kWrapHigh
+constexpr int kWrapHigh = 415;  // a coordinate above this wraps to kStep
+constexpr int kPixelSpan = kMazeTiles * kTileSize;
+constexpr int kMinMonsters = 1;
+constexpr int kMaxMonsters = 20;
+
+// Open as in play: items 1 to 8 and floor; walls and item kind 0 block, as does the outside.
+bool open_in_play(const MapRecord& map, int x, int y) {
+  if (x < 0 || y < 0 || x >= kMazeTiles || y >= kMazeTiles) return false;
+  return map.tiles[x][y] > kItemKindZero;
+}
+
+std::string tile_name(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// One whole move of the player from rest, step by step as the level loop makes it:
+// the wall test only when starting on a tile boundary, the eating before each
+// step, the wrap after it. Returns false when the move is refused.
+bool run_player_move(const MapRecord& map, int& px, int& py, int dx, int dy,
+                     bool eaten[kMazeTiles][kMazeTiles]) {
+  int& along = dx != 0 ? px : py;
+  const int across = dx != 0 ? py : px;
+  const int dir = dx != 0 ? dx : dy;
+  if (across % kTileSize != 0) return false;
+  if (along % kTileSize == 0 && !open_in_play(map, px / kTileSize + dx, py / kTileSize + dy))
+    return false;
+  bool finished = false;
+  while (!finished) {
+    eaten[px / kTileSize][py / kTileSize] = true;
+    along += dir * kStep;
+    finished = along % kTileSize == 0;
+    if (along <= kWrapLow) along = kWrapHigh;
+    else if (along > kWrapHigh) along = kStep;
+  }
+  return true;
+}
+
+}  // namespace
+
+void find_eaten_tiles(const MapRecord& map, bool eaten[kMazeTiles][kMazeTiles]) {
+  std::memset(eaten, 0, sizeof(bool) * kMazeTiles * kMazeTiles);
+  const int sx = map.start_x, sy = map.start_y;
+  if (sx < 0 || sy < 0 || sx >= kMazeTiles || sy >= kMazeTiles) return;
+
+  // Resting places are pixel positions in steps of 5: tile boundaries, and the
+  // in-between spots 5 and 415 where a wrap leaves the player.
+  constexpr int kSpots = kPixelSpan / kStep;
+  bool seen[kSpots][kSpots];
+  std::memset(seen, 0, sizeof seen);
+  std::vector<std::pair<int, int>> todo = {{sx * kTileSize, sy * kTileSize}};
+  seen[todo[0].first / kStep][todo[0].second / kStep] = true;
+  const int moves[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    for (const auto& move : moves) {
+      int px = x, py = y;
+      if (!run_player_move(map, px, py, move[0], move[1], eaten)) continue;
+      if (!seen[px / kStep][py / kStep]) {
+        seen[px / kStep][py / kStep] = true;
+        todo.push_back({px, py});
+      }
+    }
+  }
+}
+
+std::vector<MazeProblem> check_maze(const MapRecord& map) {
+  std::vector<MazeProblem> problems;
+
+  if (map.monster_count < kMinMonsters || map.monster_count > kMaxMonsters)
+    problems.push_back({MazePart::kMonsters, -1, -1,
+                        "monster count " + std::to_string(map.monster_count) +
+                            " is outside 1 to 20"});
+
+  int dots = 0;
+  int homes = 0, starts = 0;
+  int last_home[2] = {-1, -1}, last_start[2] = {-1, -1};
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      const int code = map.tiles[x][y];
+      if (is_dot_code(code)) ++dots;
+      if (code == kHomeMarker) {
+        ++homes;
+        last_home[0] = x, last_home[1] = y;
+      } else if (code == kStartMarker) {
+        ++starts;
+        last_start[0] = x, last_start[1] = y;
+      }
+    }
+  }
+  if (dots != map.dot_count)
+    problems.push_back({MazePart::kDots, -1, -1,
+                        "dot count " + std::to_string(map.dot_count) + " but " +
+                            std::to_string(dots) + " dots in the maze"});
+
+  // Each marker: present once, inside the maze, agreeing with the header, on open ground.
+  struct Marker {
+    MazePart part;
+    const char* name;
+    int count;
+    const int* last;
+    int header_x, header_y;
+  };
+  const Marker markers[2] = {
+      {MazePart::kHome, "monster home", homes, last_home, map.home_x, map.home_y},
+      {MazePart::kStart, "Kiv's start", starts, last_start, map.start_x, map.start_y}};
+  bool start_usable = false;
+  for (const Marker& m : markers) {
+    const std::string name = m.name;
+    if (m.count == 0)
+      problems.push_back({m.part, -1, -1, name + " marker missing"});
+    else if (m.count > 1)
+      problems.push_back({m.part, m.last[0], m.last[1],
+                          std::to_string(m.count) + " " + name + " markers; the last one wins"});
+    const bool inside = m.header_x >= 0 && m.header_y >= 0 && m.header_x < kMazeTiles &&
+                        m.header_y < kMazeTiles;
+    if (!inside) {
+      problems.push_back({m.part, -1, -1,
+                          name + " " + tile_name(m.header_x, m.header_y) + " is outside 0 to 21"});
+      continue;
+    }
+    if (m.count > 0 && (m.last[0] != m.header_x || m.last[1] != m.header_y))
+      problems.push_back({m.part, m.last[0], m.last[1],
+                          name + " in the header is " + tile_name(m.header_x, m.header_y) +
+                              " but the marker is at " + tile_name(m.last[0], m.last[1])});
+    if (!open_in_play(map, m.header_x, m.header_y)) {
+      problems.push_back({MazePart::kTile, m.header_x, m.header_y,
+                          name + " " + tile_name(m.header_x, m.header_y) + " is on a wall"});
+      continue;
+    }
+    if (m.part == MazePart::kStart) start_usable = true;
+    if (m.part == MazePart::kHome) {
+      const int hx = m.header_x, hy = m.header_y;
+      if (!open_in_play(map, hx, hy - 1) && !open_in_play(map, hx, hy + 1) &&
+          !open_in_play(map, hx - 1, hy) && !open_in_play(map, hx + 1, hy))
+        problems.push_back({MazePart::kTile, hx, hy,
+                            "monster home " + tile_name(hx, hy) +
+                                " has no open neighbour: the monsters cannot leave it"});
+    }
+  }
+
+  bool eaten[kMazeTiles][kMazeTiles];
+  if (start_usable) find_eaten_tiles(map, eaten);
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      const int code = map.tiles[x][y];
+      if (code == kItemKindZero)
+        problems.push_back({MazePart::kTile, x, y,
+                            "item kind 0 (code 700) at " + tile_name(x, y) +
+                                " blocks play but counts as a dot: the maze cannot be finished"});
+      if (code < 0 || code > kStartMarker || (is_wall_code(code) && tile_index(code) > 16))
+        problems.push_back({MazePart::kTile, x, y,
+                            "tile code " + std::to_string(code) + " at " + tile_name(x, y) +
+                                " is not a piece the tile sets hold"});
+      if (start_usable && code >= kFirstDot && code <= kLastPowerItem && !eaten[x][y])
+        problems.push_back({MazePart::kTile, x, y,
+                            std::string(code <= kLastDot ? "dot" : "power item") + " at " +
+                                tile_name(x, y) + " cannot be reached from Kiv's start"});
+    }
+  }
+  return problems;
+}
+
+void locate_problem(const MazeSource& source, const MazeProblem& problem, int& line, int& column) {
+  if (problem.x >= 0 && problem.y >= 0 && problem.x < kMazeTiles && problem.y < kMazeTiles) {
+    line = source.row_lines[problem.y];
+    column = problem.x + 1;
+    return;
+  }
+  int key = kKeyTiles;
+  if (problem.part == MazePart::kMonsters) key = kKeyMonsters;
+  if (problem.part == MazePart::kDots) key = kKeyDots;
+  if (problem.part == MazePart::kHome) key = kKeyHome;
+  if (problem.part == MazePart::kStart) key = kKeyStart;
+  line = source.key_lines[key] != 0 ? source.key_lines[key] : source.key_lines[kKeyTiles];
+  column = 1;
+}

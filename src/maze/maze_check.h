@@ -1,0 +1,29 @@
+// What is wrong with a maze: the checks a built-in or custom maze must pass to be playable.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maze/map_record.h"
+#include "maze/maze_text.h"
+
+// Which part of the record a problem is about.
+enum class MazePart { kTile, kMonsters, kDots, kHome, kStart };
+
+struct MazeProblem {
+  MazePart part;
+  int x;  // tile column and row for kTile (and for markers found in the grid), else -1
+  int y;
+  std::string message;
+};
+
+// Tiles whose item Kiv eats on some path from the start tile, moving exactly as
+// in play: through open tiles only, wrapping over the edges as the player does.
+void find_eaten_tiles(const MapRecord& map, bool eaten[kMazeTiles][kMazeTiles]);
+
+// Every problem of the record, in a fixed order (header first, then tiles
+// column by column). Empty when the maze is playable.
+std::vector<MazeProblem> check_maze(const MapRecord& map);
+
+// Line and column in the source text that a problem points at.
+void locate_problem(const MazeSource& source, const MazeProblem& problem, int& line, int& column);

@@ -1,0 +1,260 @@
+// Maze text: reading the readable maze format into a record, and writing a record back as text.
+#include "maze/maze_text.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+const char* const kKeyNames[kMazeKeyCount] = {"style", "monsters", "value", "dots",
+                                              "home",  "start",    "tile",  "tiles"};
+constexpr int kDefaultStyle = 0;
+
+// Item and floor characters; walls are '#' and the digits.
+struct ItemChar {
+  char ch;
+  int16_t code;
+};
+constexpr ItemChar kItemChars[] = {
+    {'!', 700}, {'.', 701}, {',', 702}, {':', 703}, {';', 704}, {'o', 705}, {'O', 706},
+    {'*', 707}, {'@', 708}, {'a', 709}, {'b', 710}, {'c', 711}, {'d', 712}, {' ', 713},
+    {'e', 714}, {'H', 715}, {'K', 716},
+};
+
+// Splits a line into words separated by blanks.
+std::vector<std::string> split_words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+// Reads a whole decimal number within [low, high].
+bool read_number(const std::string& word, long low, long high, long& value) {
+  if (word.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtol(word.c_str(), &end, 10);
+  return errno == 0 && *end == '\0' && value >= low && value <= high;
+}
+
+// The code a tile character stands for, or -1 when it is none.
+int char_code(char ch, int style) {
+  if (ch == '#') return style * 100 + 1;
+  if (ch >= '0' && ch <= '0' + kLastWallSet) return (ch - '0') * 100 + 1;
+  for (const ItemChar& item : kItemChars)
+    if (item.ch == ch) return item.code;
+  return -1;
+}
+
+struct Header {
+  int style = kDefaultStyle;
+  int monsters = 3;
+  int16_t values[kItemKinds] = {20, 20, 20, 20, 200, 200, 200, 200};
+  bool has_dots = false;
+  int dots = 0;
+  int home[2] = {0, 0};   // used only when a "home" line is given
+  int start[2] = {0, 0};
+  struct Tile {
+    int x, y, code;
+  };
+  std::vector<Tile> tiles;
+};
+
+// Reads one header line; returns false with an error for a bad one.
+bool read_header_line(const std::vector<std::string>& words, int line_number, Header& header,
+                      MazeSource& source, std::vector<TextError>& errors) {
+  int key = -1;
+  for (int k = 0; k < kMazeKeyCount; ++k)
+    if (words[0] == kKeyNames[k]) key = k;
+  auto fail = [&](const std::string& message) {
+    errors.push_back({line_number, 1, message});
+    return false;
+  };
+  if (key < 0) return fail("unknown header line \"" + words[0] + "\"");
+  if (key != kKeyValue && key != kKeyTile && source.key_lines[key] != 0)
+    return fail("\"" + words[0] + "\" is given twice");
+  if (key != kKeyTile) source.key_lines[key] = line_number;
+
+  long a = 0, b = 0, c = 0;
+  const std::size_t args = words.size() - 1;
+  switch (key) {
+    case kKeyStyle:
+      if (args != 1 || !read_number(words[1], 0, kLastWallSet, a))
+        return fail("style needs one number from 0 to 6");
+      header.style = static_cast<int>(a);
+      return true;
+    case kKeyMonsters:
+      if (args != 1 || !read_number(words[1], INT16_MIN, INT16_MAX, a))
+        return fail("monsters needs one number");
+      header.monsters = static_cast<int>(a);
+      return true;
+    case kKeyValue:
+      if (args != 2 || !read_number(words[1], 1, kItemKinds, a) ||
+          !read_number(words[2], INT16_MIN, INT16_MAX, b))
+        return fail("value needs an item kind from 1 to 8 and its points");
+      header.values[a - 1] = static_cast<int16_t>(b);
+      return true;
+    case kKeyDots:
+      if (args != 1 || !read_number(words[1], INT16_MIN, INT16_MAX, a))
+        return fail("dots needs one number");
+      header.has_dots = true;
+      header.dots = static_cast<int>(a);
+      return true;
+    case kKeyHome:
+    case kKeyStart: {
+      if (args != 2 || !read_number(words[1], INT16_MIN, INT16_MAX, a) ||
+          !read_number(words[2], INT16_MIN, INT16_MAX, b))
+        return fail(words[0] + " needs a column and a row");
+      int* where = key == kKeyHome ? header.home : header.start;
+      where[0] = static_cast<int>(a);
+      where[1] = static_cast<int>(b);
+      return true;
+    }
+    case kKeyTile:
+      if (args != 3 || !read_number(words[1], 0, kMazeTiles - 1, a) ||
+          !read_number(words[2], 0, kMazeTiles - 1, b) ||
+          !read_number(words[3], INT16_MIN, INT16_MAX, c))
+        return fail("tile needs a column and a row from 0 to 21 and a code");
+      header.tiles.push_back({static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
+      return true;
+    default:  // "tiles" takes no arguments
+      if (args != 0) return fail("tiles stands alone on its line");
+      return true;
+  }
+}
+
+}  // namespace
+
+char tile_char(int code, int style) {
+  if (is_wall_code(code) && code >= 0) return tile_set(code) == style ? '#' : char('0' + tile_set(code));
+  for (const ItemChar& item : kItemChars)
+    if (item.code == code) return item.ch;
+  return 0;
+}
+
+bool parse_maze_text(const std::string& text, MazeSource& source, std::vector<TextError>& errors) {
+  const std::size_t errors_before = errors.size();
+  source = MazeSource();
+  Header header;
+  std::vector<std::string> rows;
+
+  std::istringstream in(text);
+  std::string line;
+  int line_number = 0;
+  bool in_tiles = false;
+  while (std::getline(in, line)) {
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (in_tiles && rows.size() < static_cast<std::size_t>(kMazeTiles)) {
+      source.row_lines[rows.size()] = line_number;
+      rows.push_back(line);
+      continue;
+    }
+    const std::vector<std::string> words = split_words(line);
+    if (words.empty() || words[0].compare(0, 2, "//") == 0) continue;
+    if (in_tiles) {
+      errors.push_back({line_number, 1, "text after the 22 rows of tiles"});
+      break;
+    }
+    if (read_header_line(words, line_number, header, source, errors) && words[0] == "tiles")
+      in_tiles = true;
+  }
+  if (!in_tiles) {
+    errors.push_back({line_number + 1, 1, "no \"tiles\" line: the maze has no tiles"});
+    return false;
+  }
+  if (rows.size() < static_cast<std::size_t>(kMazeTiles)) {
+    errors.push_back({line_number + 1, 1,
+                      "only " + std::to_string(rows.size()) + " rows of tiles, a maze has 22"});
+    return false;
+  }
+
+  MapRecord& map = source.map;
+  new_map(map);
+  for (int y = 0; y < kMazeTiles; ++y) {
+    const std::string& row = rows[y];
+    if (row.size() > static_cast<std::size_t>(kMazeTiles))
+      errors.push_back({source.row_lines[y], kMazeTiles + 1, "row longer than 22 tiles"});
+    for (int x = 0; x < kMazeTiles; ++x) {
+      const char ch = x < static_cast<int>(row.size()) ? row[x] : ' ';
+      const int code = char_code(ch, header.style);
+      if (code < 0) {
+        errors.push_back({source.row_lines[y], x + 1,
+                          std::string("unknown tile character '") + ch + "'"});
+        continue;
+      }
+      map.tiles[x][y] = static_cast<int16_t>(code);
+    }
+  }
+  if (errors.size() != errors_before) return false;
+
+  apply_wall_shapes(map);
+  for (const Header::Tile& tile : header.tiles) map.tiles[tile.x][tile.y] = static_cast<int16_t>(tile.code);
+  map.monster_count = static_cast<int16_t>(header.monsters);
+  for (int kind = 0; kind < kItemKinds; ++kind) map.item_values[kind] = header.values[kind];
+  recount_map(map);
+  // Header lines given outright win over the markers and the recount.
+  if (source.key_lines[kKeyHome] != 0) {
+    map.home_x = static_cast<int16_t>(header.home[0]);
+    map.home_y = static_cast<int16_t>(header.home[1]);
+  }
+  if (source.key_lines[kKeyStart] != 0) {
+    map.start_x = static_cast<int16_t>(header.start[0]);
+    map.start_y = static_cast<int16_t>(header.start[1]);
+  }
+  if (header.has_dots) map.dot_count = static_cast<int16_t>(header.dots);
+  return true;
+}
+
+std::string format_maze_text(const MapRecord& map) {
+  // The style is the set most walls use; other sets are written as digits.
+  int walls_in_set[kLastWallSet + 1] = {};
+  for (const auto& column : map.tiles)
+    for (int16_t code : column)
+      if (is_wall_code(code) && code >= 0) ++walls_in_set[tile_set(code)];
+  int style = kDefaultStyle;
+  for (int set = 0; set <= kLastWallSet; ++set)
+    if (walls_in_set[set] > walls_in_set[style]) style = set;
+
+  std::string head = "style " + std::to_string(style) + "\n";
+  head += "monsters " + std::to_string(map.monster_count) + "\n";
+  MapRecord defaults;
+  new_map(defaults);
+  for (int kind = 0; kind < kItemKinds; ++kind)
+    if (map.item_values[kind] != defaults.item_values[kind])
+      head += "value " + std::to_string(kind + 1) + " " + std::to_string(map.item_values[kind]) + "\n";
+
+  std::string grid = "tiles\n";
+  for (int y = 0; y < kMazeTiles; ++y) {
+    std::string row;
+    for (int x = 0; x < kMazeTiles; ++x) {
+      const char ch = tile_char(map.tiles[x][y], style);
+      // An exact "tile" line below puts back a code no character holds.
+      if (ch) row += ch;
+      else row += is_wall_code(map.tiles[x][y]) ? '#' : ' ';
+    }
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    grid += row + "\n";
+  }
+
+  // Whatever the characters and the recount do not give back is written out exactly.
+  MazeSource plain;
+  std::vector<TextError> errors;
+  parse_maze_text(head + grid, plain, errors);
+  const MapRecord& back = plain.map;
+  std::string exact;
+  if (back.home_x != map.home_x || back.home_y != map.home_y)
+    exact += "home " + std::to_string(map.home_x) + " " + std::to_string(map.home_y) + "\n";
+  if (back.start_x != map.start_x || back.start_y != map.start_y)
+    exact += "start " + std::to_string(map.start_x) + " " + std::to_string(map.start_y) + "\n";
+  if (back.dot_count != map.dot_count) exact += "dots " + std::to_string(map.dot_count) + "\n";
+  for (int x = 0; x < kMazeTiles; ++x)
+    for (int y = 0; y < kMazeTiles; ++y)
+      if (back.tiles[x][y] != map.tiles[x][y])
+        exact += "tile " + std::to_string(x) + " " + std::to_string(y) + " " +
+                 std::to_string(map.tiles[x][y]) + "\n";
+  return head + exact + grid;
+}
