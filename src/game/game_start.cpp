@@ -1,5 +1,98 @@
-// Game start (placeholder until the game lands).
+// Starting a game: the 26 built-in mazes in order, or one custom maze file.
 #include "game/game_start.h"
 
-void start_game() {}
-void start_custom_game() {}
+#include <allegro.h>
+
+#include "editor/editor_state.h"
+#include "frontend/high_scores.h"
+#include "game/level_loop.h"
+#include "game/level_setup.h"
+#include "game/play_state.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kFadeInSpeed = 200;
+constexpr int kGameFadeOutSpeed = 10;
+constexpr int kCustomFadeOutSpeed = 3;
+constexpr int kDialogForeground = 15;
+constexpr int kDialogBackground = 1;
+constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
+
+// A built-in maze is decoded into a copy; the datafile object is never written.
+MapRecord built_in_map;
+
+void decode_built_in_map(int level) {
+  const DATAFILE& object = maps_data[level];
+  decode_map_record(static_cast<const unsigned char*>(object.dat),
+                    static_cast<std::size_t>(object.size), built_in_map);
+}
+
+void prepare_game_screen(int fade_out_speed, bool clear_first) {
+  show_mouse(nullptr);
+  fade_out(fade_out_speed);
+  if (clear_first) clear(screen);
+  clear_keybuf();
+  draw_game_backdrop();
+  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+}
+
+void alert_ok(const char* message) {
+  alert(message, nullptr, nullptr, "OK", nullptr, kAlertEnterKey, 0);
+}
+
+}  // namespace
+
+bool custom_map_playable(long bytes_read, const MapRecord& map) {
+  if (bytes_read < static_cast<long>(kMapRecordBytes)) return false;
+  const int16_t corners[] = {map.home_x, map.home_y, map.start_x, map.start_y};
+  for (int16_t v : corners) {
+    if (v < 0 || v >= kMazeTiles) return false;
+  }
+  return true;
+}
+
+void start_game() {
+  PlayState& s = play_state;
+  s.level = 0;
+  if (!apply_difficulty(settings.difficulty)) fatal_error("Internal error: wrong number of lives.\n");
+  prepare_game_screen(kGameFadeOutSpeed, false);
+  s.score = 0;
+  for (;;) {
+    decode_built_in_map(s.level);
+    play_level(built_in_map);
+    if (s.game_over || s.level == kBuiltInMazeCount - 1) break;
+    ++s.level;
+  }
+  insert_high_score(s.score, s.level + 1);
+  show_mouse(screen);
+  stop_midi();
+}
+
+void start_custom_game() {
+  path_buffer[0] = '\0';
+  gui_fg_color = kDialogForeground;
+  gui_bg_color = kDialogBackground;
+  if (!file_select_ex("Select Custom Map", path_buffer, "map", kPathBufferSize, -1, -1)) return;
+  // Read into a scratch record first, so a refused file leaves the editor's map alone.
+  MapRecord chosen = editor_map;
+  const long bytes_read = read_map_file(path_buffer, chosen);
+  if (bytes_read < 0) {
+    alert_ok("Error opening file.");
+    return;
+  }
+  if (!custom_map_playable(bytes_read, chosen)) {
+    alert_ok("Not a playable map file.");
+    return;
+  }
+  editor_map = chosen;
+  prepare_game_screen(kCustomFadeOutSpeed, true);
+  PlayState& s = play_state;
+  s.score = 0;
+  apply_difficulty(settings.difficulty);
+  s.level = 0;
+  play_level(editor_map);
+  insert_high_score(s.score, 1);
+  show_mouse(screen);
+}

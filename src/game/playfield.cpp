@@ -1,0 +1,134 @@
+// Playfield rendering and the status panel.
+#include "game/playfield.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <allegro.h>
+
+#include "frontend/high_scores.h"
+#include "game/play_state.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kMazeOnScreen = 20;  // the playfield's top-left corner on the screen
+constexpr int kMazePixels = kMazeTiles * kTileSize;
+constexpr int kPanelX = 500;
+constexpr int kPanelBackground = 159;
+constexpr int kTextColor = 15;
+constexpr int kScoreColor = 32;
+constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
+constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
+constexpr int kLastWallCode = kLastWallSet * 100 + 99;
+constexpr int kLastItemKind = 8;
+
+// The maze without its actors changes only when a tile, item or mark does, so
+// it is kept composed here and each frame redraws just the cells that changed.
+BITMAP* maze_layer = nullptr;
+bool layer_drawn = false;
+int16_t drawn_tiles[kMazeTiles][kMazeTiles];
+int drawn_items[kMazeTiles][kMazeTiles];
+int drawn_marks[kMazeTiles][kMazeTiles];
+
+BITMAP* mark_sprite(int mark) {
+  switch (mark) {
+    case kMarkOnLeft: return kiv2_bitmap(kMarkLeft);
+    case kMarkOnTop: return kiv2_bitmap(kMarkAbove);
+    case kMarkOnRight: return kiv2_bitmap(kMarkRight);
+    case kMarkOnBottom: return kiv2_bitmap(kMarkBelow);
+    default: return nullptr;
+  }
+}
+
+void draw_if_present(BITMAP* target, BITMAP* sprite, int x, int y) {
+  if (sprite) draw_sprite(target, sprite, x, y);
+}
+
+// Tile, item, mark: what one cell shows, drawn on a cleared cell.
+void draw_cell(BITMAP* target, int x, int y) {
+  const PlayState& s = play_state;
+  const int px = x * kTileSize;
+  const int py = y * kTileSize;
+  set_clip_rect(target, px, py, px + kTileSize - 1, py + kTileSize - 1);
+  rectfill(target, px, py, px + kTileSize - 1, py + kTileSize - 1, 0);
+  const int code = s.map->tiles[x][y];
+  // Floors, markers and items never come from the tile sets in play; a code
+  // naming no object of its set is skipped.
+  if (code >= 0 && code <= kLastWallCode) draw_if_present(target, tile_bitmap(code), px, py);
+  const int item = s.items[x][y];
+  if (item >= 1 && item <= kLastItemKind) {
+    draw_if_present(target, tile_bitmap(kItemKindZero + item), px, py);
+  }
+  draw_if_present(target, mark_sprite(s.wall_marks[x][y]), px, py);
+  set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
+}
+
+void bring_layer_up_to_date() {
+  const PlayState& s = play_state;
+  if (!maze_layer) {
+    maze_layer = create_bitmap_ex(bitmap_color_depth(maze_buffer), maze_buffer->w, maze_buffer->h);
+    if (!maze_layer) fatal_error("Not enough memory for the playfield.");
+    clear_bitmap(maze_layer);
+  }
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      const int16_t code = s.map->tiles[x][y];
+      const int item = s.items[x][y];
+      const int mark = s.wall_marks[x][y];
+      if (layer_drawn && drawn_tiles[x][y] == code && drawn_items[x][y] == item &&
+          drawn_marks[x][y] == mark) {
+        continue;
+      }
+      draw_cell(maze_layer, x, y);
+      drawn_tiles[x][y] = code;
+      drawn_items[x][y] = item;
+      drawn_marks[x][y] = mark;
+    }
+  }
+  layer_drawn = true;
+}
+
+void panel_line(const char* text, int y, int color) {
+  textout_ex(screen, kiv_font(kKivTextFont), text, kPanelX, y, color, kPanelBackground);
+}
+
+}  // namespace
+
+void compose_playfield() {
+  const PlayState& s = play_state;
+  bring_layer_up_to_date();
+  blit(maze_layer, maze_buffer, 0, 0, 0, 0, maze_layer->w, maze_layer->h);
+  // A later monster covers an earlier one; Kiv covers them all.
+  for (int i = 0; i < s.monster_count; ++i) {
+    const Monster& m = s.monsters[i];
+    draw_if_present(maze_buffer, kiv2_bitmap(m.sprite), m.x, m.y);
+  }
+  draw_if_present(maze_buffer, kiv2_bitmap(s.player_sprite), s.player_x, s.player_y);
+}
+
+void render_frame() {
+  compose_playfield();
+  blit(maze_buffer, screen, 0, 0, kMazeOnScreen, kMazeOnScreen, kMazePixels, kMazePixels);
+  std::snprintf(path_buffer, kPathBufferSize, "Score: %06d", play_state.score);
+  panel_line(path_buffer, kScoreY, kScoreColor);
+}
+
+void draw_lives_line() {
+  std::snprintf(path_buffer, kPathBufferSize, "Lives: %6d", play_state.lives);
+  panel_line(path_buffer, kLivesY, kTextColor);
+}
+
+void draw_status_panel() {
+  draw_lives_line();
+  std::snprintf(path_buffer, kPathBufferSize, "Level: %6d", play_state.level + 1);
+  panel_line(path_buffer, kLevelY, kTextColor);
+  panel_line("High Score:", kHeadingY, kTextColor);
+  const HighScoreEntry& best = high_scores.entries[0];
+  // A name field without its terminator is cut at the field's end.
+  std::snprintf(path_buffer, kPathBufferSize, "%.*s", static_cast<int>(sizeof best.name), best.name);
+  panel_line(path_buffer, kBestNameY, kTextColor);
+  std::snprintf(path_buffer, kPathBufferSize, "%06d", best.score);
+  panel_line(path_buffer, kBestScoreY, kTextColor);
+}

@@ -1,0 +1,11 @@
+// The playfield and the status panel during play.
+#pragma once
+
+// Composes the maze with its items, wall marks, monsters and Kiv in the maze buffer.
+void compose_playfield();
+// One frame: the composed maze to the screen at (20, 20) and the score line.
+void render_frame();
+// Lives, level, and the best name and score of the table as the game began.
+void draw_status_panel();
+// The lives line alone (a bonus life).
+void draw_lives_line();
