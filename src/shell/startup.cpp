@@ -14,10 +14,14 @@ namespace {
 
 constexpr int kMazeBufferSize = 441;
 
+// The library's own reason, when it gives one, follows our message.
 void fatal_library_error(const char* what) {
   char message[300];
-  std::snprintf(message, sizeof message, "%s: %s", what,
-                allegro_error[0] ? allegro_error : "no reason given");
+  if (allegro_error[0]) {
+    std::snprintf(message, sizeof message, "%s (%s)", what, allegro_error);
+  } else {
+    std::snprintf(message, sizeof message, "%s", what);
+  }
   fatal_error(message);
 }
 
@@ -68,7 +72,8 @@ void start_up() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   if (allegro_init() != 0) {
-    fatal_library_error("Cannot start the game library (is there an X display?)");
+    fatal_library_error(
+        "Cannot start the game library: no X display could be opened (is DISPLAY set?)");
   }
   install_mouse();
   install_timer();
@@ -82,7 +87,7 @@ void start_up() {
   create_title_buttons();
 
   if (set_gfx_mode(GFX_AUTODETECT, kScreenWidth, kScreenHeight, 0, 0) != 0) {
-    fatal_library_error("Cannot set the 640x480 256-colour graphics mode (is there an X display?)");
+    fatal_library_error("Cannot set the 640x480 256-colour graphics mode");
   }
   maze_buffer = create_shared_bitmap(kMazeBufferSize, kMazeBufferSize);
   screen_backup = create_shared_bitmap(kScreenWidth, kScreenHeight);
