@@ -1,0 +1,176 @@
+// The actors ("kiv2.dat"): Kiv in four directions with a mouth that opens and
+// shuts, the monster in its normal and its edible look, and the four wall marks
+// left where Kiv met a monster.
+#include "art.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Maps a canvas point into the actor's own frame, where it faces right.
+struct Facing {
+  int direction;  // 0 right, 1 left, 2 up, 3 down
+  float cx, cy;   // centre of the actor on the canvas
+  void to_local(float x, float y, float& lx, float& ly) const {
+    float dx = x - cx, dy = y - cy;
+    switch (direction) {
+      case 0: lx = dx; ly = dy; break;
+      case 1: lx = -dx; ly = dy; break;
+      case 2: lx = -dy; ly = dx; break;   // mouth up, eye to the left
+      default: lx = dy; ly = dx; break;   // mouth down, eye to the left
+    }
+  }
+};
+
+Shape local(const Facing& f, std::function<bool(float, float)> s) {
+  return [f, s](float x, float y) {
+    float lx, ly;
+    f.to_local(x, y, lx, ly);
+    return s(lx, ly);
+  };
+}
+
+}  // namespace
+
+void paint_kiv(Canvas& c, float cx, float cy, float radius, int direction, float mouth_degrees) {
+  Facing f{direction, cx, cy};
+  float half = mouth_degrees * kPi / 360.0f;
+  auto body = [radius, half](float x, float y) {
+    if (x * x + y * y > radius * radius) return false;
+    float angle = std::atan2(std::fabs(y), x);
+    return angle > half || (x < 0.8f && half < 0.05f);
+  };
+  // A glowing amber body, lit from the upper left.
+  paint(c, local(f, body), [cx, cy, radius](float x, float y) {
+    float d = std::hypot(x - (cx - radius * 0.35f), y - (cy - radius * 0.4f)) / (radius * 1.6f);
+    return mix(ramp_colour(ramp::kGold, 0.98f), ramp_colour(ramp::kPumpkin, 0.42f), std::min(d, 1.0f));
+  });
+  // The eye sits above the mouth, towards the front.
+  auto eye = [radius](float x, float y) {
+    float ex = radius * 0.18f, ey = -radius * 0.52f;
+    return (x - ex) * (x - ex) + (y - ey) * (y - ey) <= radius * radius * 0.045f;
+  };
+  paint(c, local(f, eye), rgb(30, 12, 4));
+  auto glint = [radius](float x, float y) {
+    float ex = radius * 0.26f, ey = -radius * 0.6f;
+    return (x - ex) * (x - ex) + (y - ey) * (y - ey) <= radius * radius * 0.01f;
+  };
+  paint(c, local(f, glint), rgb(255, 255, 255));
+}
+
+void paint_monster(Canvas& c, float ox, float oy, float size, bool edible, int phase) {
+  float s = size / 20.0f;
+  auto px = [ox, s](float v) { return ox + v * s; };
+  auto py = [oy, s](float v) { return oy + v * s; };
+  // Dome, skirt and a ragged hem of three points.
+  Shape dome = circle(px(10), py(9), 8.5f * s);
+  Shape skirt = box(px(1.5f), py(9), px(18.5f), py(16));
+  std::vector<float> hem;
+  float shift = phase ? 1.4f : 0;
+  hem = {px(1.5f), py(15.5f), px(18.5f), py(15.5f), px(18.5f), py(19.5f), px(16 - shift), py(16.5f),
+         px(13 - shift), py(19.5f), px(10 - shift), py(16.5f), px(7 - shift), py(19.5f),
+         px(4 - shift), py(16.5f), px(1.5f), py(19.5f)};
+  Shape body = either(either(dome, skirt), polygon(hem));
+  Ramp r = edible ? ramp::kBlue : ramp::kGhost;
+  paint(c, body, [&](float x, float y) {
+    float d = std::hypot(x - px(7), y - py(5)) / (14 * s);
+    return edible ? mix(ramp_colour(r, 0.55f), ramp_colour(r, 0.22f), std::min(d, 1.0f))
+                  : mix(ramp_colour(r, 0.95f), ramp_colour(r, 0.45f), std::min(d, 1.0f));
+  });
+  if (!edible) {
+    // Hollow black sockets with burning red eyes, and a gaping mouth.
+    paint(c, ellipse(px(6.8f), py(8.5f), 2.4f * s, 3.0f * s), rgb(20, 4, 10));
+    paint(c, ellipse(px(13.2f), py(8.5f), 2.4f * s, 3.0f * s), rgb(20, 4, 10));
+    paint(c, circle(px(7.2f), py(9.2f), 1.3f * s), ramp_colour(ramp::kBlood, 0.8f));
+    paint(c, circle(px(13.6f), py(9.2f), 1.3f * s), ramp_colour(ramp::kBlood, 0.8f));
+    paint(c, ellipse(px(10), py(13.6f), 2.0f * s, 1.6f * s), rgb(20, 4, 10));
+  } else {
+    // Small scared eyes and a wobbling mouth.
+    paint(c, circle(px(7), py(8.5f), 1.6f * s), ramp_colour(ramp::kFrost, 1.0f));
+    paint(c, circle(px(13), py(8.5f), 1.6f * s), ramp_colour(ramp::kFrost, 1.0f));
+    for (int i = 0; i < 4; i++) {
+      float x0 = 4.5f + i * 2.75f;
+      float y0 = (i % 2) ? 12.4f : 14.2f, y1 = (i % 2) ? 14.2f : 12.4f;
+      paint(c, thick_line(px(x0), py(y0), px(x0 + 2.75f), py(y1), 1.2f * s), ramp_colour(ramp::kRose, 0.85f));
+    }
+  }
+}
+
+namespace {
+
+// A splash of glowing ectoplasm against one side of a wall tile.
+BITMAP* make_mark(int side) {  // 0 bottom, 1 left, 2 right, 3 top
+  Canvas c(20, 20);
+  auto place = [side](float along, float from_edge, float& x, float& y) {
+    switch (side) {
+      case 0: x = along; y = 20 - from_edge; break;
+      case 1: x = from_edge; y = along; break;
+      case 2: x = 20 - from_edge; y = along; break;
+      default: x = along; y = from_edge; break;
+    }
+  };
+  float x, y, rx, ry;
+  place(10, 0, x, y);
+  rx = (side == 0 || side == 3) ? 8.5f : 5.5f;
+  ry = (side == 0 || side == 3) ? 5.5f : 8.5f;
+  paint(c, ellipse(x, y, rx, ry), ramp_colour(ramp::kRose, 0.55f));
+  paint(c, ellipse(x, y, rx * 0.62f, ry * 0.62f), ramp_colour(ramp::kRose, 0.85f));
+  paint(c, ellipse(x, y, rx * 0.3f, ry * 0.3f), rgb(255, 240, 255));
+  const float drops[3][3] = {{3, 8, 1.3f}, {16.5f, 7.5f, 1.1f}, {12.5f, 9.5f, 0.9f}};
+  for (auto& d : drops) {
+    place(d[0], d[1], x, y);
+    paint(c, circle(x, y, d[2] + 0.3f), ramp_colour(ramp::kRose, 0.75f));
+  }
+  return fit_sprite(c);
+}
+
+// Placeholder objects in unused slots: a tiny dark square.
+BITMAP* make_unused() {
+  Canvas c(4, 4);
+  paint(c, box(0, 0, 4, 4), ramp_colour(ramp::kNight, 0.5f));
+  return fit_sprite(c);
+}
+
+}  // namespace
+
+std::vector<ArtObject> make_actors(const std::string& folder) {
+  std::vector<ArtObject> objects;
+  auto add = [&](BITMAP* bmp, int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "a_%02d.pcx", index);
+    write_picture(folder, name, bmp, game_palette());
+    destroy_bitmap(bmp);
+    objects.push_back({"BMP", name});
+  };
+  add(make_unused(), 0);
+  add(make_unused(), 1);
+  add(make_mark(0), 2);  // wall above Kiv: the splash sits on its lower side
+  add(make_mark(1), 3);  // wall right of Kiv: on its left side
+  add(make_mark(2), 4);  // wall left of Kiv: on its right side
+  add(make_mark(3), 5);  // wall below Kiv: on its upper side
+  {
+    Canvas c(20, 20);
+    paint_monster(c, 0, 0, 20, false, 0);
+    add(fit_sprite(c), 6);
+  }
+  add(make_unused(), 7);
+  {
+    Canvas c(20, 20);
+    paint_monster(c, 0, 0, 20, true, 1);
+    add(fit_sprite(c), 8);
+  }
+  add(make_unused(), 9);
+  // Kiv: right, left, up, down; the first frame wide open, the second nearly shut.
+  const int directions[4] = {0, 1, 2, 3};
+  for (int d = 0; d < 4; d++) {
+    for (int frame = 0; frame < 2; frame++) {
+      Canvas c(20, 20);
+      paint_kiv(c, 10, 10, 9.4f, directions[d], frame == 0 ? 80.0f : 18.0f);
+      add(fit_sprite(c), 10 + d * 2 + frame);
+    }
+  }
+  return objects;
+}

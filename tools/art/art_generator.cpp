@@ -1,0 +1,52 @@
+// Builds every picture, palette and font of the graphics datafiles as PCX files
+// plus a manifest that lists, per datafile, its objects in index order.
+//   gh_art <output folder> <font folder>
+#include "art.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+static std::string font_folder_path;
+
+std::string dejavu(const std::string& file) { return font_folder_path + "/" + file; }
+
+void write_picture(const std::string& folder, const std::string& name, BITMAP* bmp,
+                   const Palette& pal) {
+  PALETTE out;
+  to_allegro_palette(pal, out);
+  std::string path = folder + "/" + name;
+  if (save_pcx(path.c_str(), bmp, out) != 0) {
+    std::fprintf(stderr, "art: cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: gh_art <output folder> <font folder>\n");
+    return 1;
+  }
+  std::string folder = argv[1];
+  font_folder_path = argv[2];
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+    std::fprintf(stderr, "art: cannot start the library\n");
+    return 1;
+  }
+  set_color_depth(8);
+
+  std::ofstream manifest(folder + "/manifest.txt");
+  auto list = [&](const std::string& datafile, const std::vector<ArtObject>& objects) {
+    for (const ArtObject& o : objects) manifest << datafile << ' ' << o.type << ' ' << o.file << '\n';
+  };
+  for (int set = 0; set < 7; set++) list("set" + std::to_string(set) + ".dat", make_wall_set(folder, set));
+  list("set7.dat", make_item_set(folder));
+  list("kiv2.dat", make_actors(folder));
+  list("kiv.dat", make_screens(folder, font_folder_path));
+  manifest.close();
+  if (!manifest) {
+    std::fprintf(stderr, "art: cannot write the manifest\n");
+    return 1;
+  }
+  return 0;
+}

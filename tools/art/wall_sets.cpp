@@ -1,0 +1,196 @@
+// The seven wall styles ("set0.dat" to "set6.dat"): object 0 a plain block and
+// objects 1 to 16 the joined pieces that wall shaping picks for each pattern of
+// wall neighbours. Every piece is a band of the same width, so pieces of any
+// style meet edge to edge, and each texture repeats every 20 pixels, so a run
+// of pieces shows no seam.
+#include "art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTile = 20;
+constexpr int kMargin = 3;  // floor left on a side that joins nothing
+constexpr float kCornerRadius = 4.5f;
+
+enum Side { kUp = 1, kRight = 2, kDown = 4, kLeft = 8 };
+
+// The sides that the piece of each shape index joins.
+constexpr int kJoins[17] = {
+    kUp | kRight | kDown | kLeft,  // 0: plain block (drawn whole, see below)
+    kUp | kDown, kLeft | kRight, kRight | kDown, kUp | kRight, kUp | kLeft, kDown | kLeft,
+    kUp | kRight | kDown, kUp | kDown | kLeft, kUp | kRight | kLeft, kRight | kDown | kLeft,
+    kDown, kUp, kRight, kLeft, 0,
+    kUp | kRight | kDown | kLeft,
+};
+
+uint32_t hash3(int a, int b, int c) {
+  uint32_t h = uint32_t(a) * 73856093u ^ uint32_t(b) * 19349663u ^ uint32_t(c) * 83492791u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+float hash01(int a, int b, int c) { return (hash3(a, b, c) & 0xffff) / 65535.0f; }
+
+int wrap(int v) { return ((v % kTile) + kTile) % kTile; }
+
+// Noise that repeats every tile: the lattice wraps at the tile edge.
+float tile_noise(float x, float y, int cells, int seed) {
+  float s = float(cells) / kTile;
+  float fx = x * s, fy = y * s;
+  int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+  float tx = fx - ix, ty = fy - iy;
+  tx = tx * tx * (3 - 2 * tx);
+  ty = ty * ty * (3 - 2 * ty);
+  auto l = [&](int a, int b) {
+    return hash01(((a % cells) + cells) % cells, ((b % cells) + cells) % cells, seed);
+  };
+  float top = l(ix, iy) + (l(ix + 1, iy) - l(ix, iy)) * tx;
+  float bottom = l(ix, iy + 1) + (l(ix + 1, iy + 1) - l(ix, iy + 1)) * tx;
+  return top + (bottom - top) * ty;
+}
+
+// Brick courses of the given height; bricks of `length`, every other course offset by half.
+// Returns the mortar flag and a tone for the brick.
+bool brick(int x, int y, int course, int length, int seed, float& tone) {
+  int row = y / course;
+  int shift = (row % 2) ? length / 2 : 0;
+  int bx = (x + shift) % kTile;
+  int brick_id = bx / length;
+  bool mortar = (y % course == course - 1) || (bx % length == length - 1);
+  tone = hash01(brick_id, row, seed);
+  return mortar;
+}
+
+// The base colour of a wall style at a tile-local pixel.
+Rgb style_colour(int set, int x, int y) {
+  float tone;
+  switch (set) {
+    case 0: {  // crypt stone: grey ashlar
+      bool m = brick(x, y, 5, 10, 11, tone);
+      float n = tile_noise(x, y, 10, 3);
+      return m ? ramp_colour(ramp::kStone, 0.22f)
+               : ramp_colour(ramp::kStone, 0.42f + tone * 0.16f + (n - 0.5f) * 0.14f);
+    }
+    case 1: {  // haunted house: violet bricks
+      bool m = brick(x, y, 4, 10, 21, tone);
+      float n = tile_noise(x, y, 10, 5);
+      return m ? ramp_colour(ramp::kPurple, 0.18f)
+               : ramp_colour(ramp::kPurple, 0.40f + tone * 0.18f + (n - 0.5f) * 0.12f);
+    }
+    case 2: {  // graveyard wall: grey stone under moss
+      bool m = brick(x, y, 10, 10, 31, tone);
+      float moss = tile_noise(x, y, 5, 7) * 0.7f + tile_noise(x, y, 10, 8) * 0.3f;
+      Rgb stone = m ? ramp_colour(ramp::kStone, 0.2f)
+                    : ramp_colour(ramp::kStone, 0.36f + tone * 0.12f);
+      if (moss > 0.55f) return ramp_colour(ramp::kMoss, 0.25f + (moss - 0.55f) * 1.2f);
+      return stone;
+    }
+    case 3: {  // coffin wood: dark boards with grain
+      int board = y / 5;
+      float grain = tile_noise(x * 0.5f, y * 2, 10, 13 + board);
+      bool gap = y % 5 == 4;
+      float t = 0.30f + hash01(board, 0, 9) * 0.1f + (grain - 0.5f) * 0.22f;
+      return gap ? ramp_colour(ramp::kWood, 0.12f) : ramp_colour(ramp::kWood, t);
+    }
+    case 4: {  // frozen crypt: ice with frost streaks
+      float n = tile_noise(x, y, 5, 17);
+      float streak = std::fabs(std::sin((x + y) * 3.14159f / 5.0f));
+      float t = 0.40f + (n - 0.5f) * 0.25f + (streak > 0.92f ? 0.2f : 0);
+      return ramp_colour(ramp::kFrost, t);
+    }
+    case 5: {  // dungeon: dark red bricks
+      bool m = brick(x, y, 5, 10, 41, tone);
+      float n = tile_noise(x, y, 10, 19);
+      return m ? ramp_colour(ramp::kBlood, 0.12f)
+               : ramp_colour(ramp::kBlood, 0.32f + tone * 0.14f + (n - 0.5f) * 0.12f);
+    }
+    default: {  // ossuary: bone with dark cracks
+      float n = tile_noise(x, y, 10, 23);
+      float crack = tile_noise(x, y, 5, 29);
+      if (std::fabs(crack - 0.5f) < 0.035f) return ramp_colour(ramp::kBone, 0.15f);
+      return ramp_colour(ramp::kBone, 0.52f + (n - 0.5f) * 0.3f);
+    }
+  }
+}
+
+// Whether a point, in coordinates of the piece's own tile extended past its
+// edges, lies in the wall. Joined arms run on past the tile edge.
+bool in_piece(int joins, bool plain, float x, float y) {
+  if (plain) return x >= 0 && x < kTile && y >= 0 && y < kTile;
+  const float lo = kMargin, hi = kTile - kMargin;
+  bool band_x = x >= lo && x < hi, band_y = y >= lo && y < hi;
+  if ((joins & kUp) && band_x && y < lo) return true;
+  if ((joins & kDown) && band_x && y >= hi) return true;
+  if ((joins & kLeft) && band_y && x < lo) return true;
+  if ((joins & kRight) && band_y && x >= hi) return true;
+  if (!band_x || !band_y) return false;
+  // Round the core's corners where neither neighbouring side is joined.
+  float r = kCornerRadius;
+  auto round_corner = [&](float cx, float cy, int side_a, int side_b) {
+    if ((joins & side_a) || (joins & side_b)) return true;
+    float ccx = cx < kTile / 2 ? cx + r : cx - r;
+    float ccy = cy < kTile / 2 ? cy + r : cy - r;
+    bool beyond_x = cx < kTile / 2 ? x < ccx : x > ccx;
+    bool beyond_y = cy < kTile / 2 ? y < ccy : y > ccy;
+    if (!beyond_x || !beyond_y) return true;
+    return (x - ccx) * (x - ccx) + (y - ccy) * (y - ccy) <= r * r;
+  };
+  return round_corner(lo, lo, kUp, kLeft) && round_corner(hi, lo, kUp, kRight) &&
+         round_corner(lo, hi, kDown, kLeft) && round_corner(hi, hi, kDown, kRight);
+}
+
+bool pixel_in(int joins, bool plain, int x, int y) { return in_piece(joins, plain, x + 0.5f, y + 0.5f); }
+
+// How many wall pixels lie between this one and the open floor in one direction (capped).
+int depth(int joins, bool plain, int x, int y, int dx, int dy) {
+  for (int d = 1; d <= 3; d++)
+    if (!pixel_in(joins, plain, x + dx * d, y + dy * d)) return d - 1;
+  return 3;
+}
+
+BITMAP* make_piece(int set, int index) {
+  bool plain = index == 0;
+  int joins = kJoins[index];
+  Canvas c(kTile, kTile);
+  for (int y = 0; y < kTile; y++) {
+    for (int x = 0; x < kTile; x++) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; sy++)
+        for (int sx = 0; sx < 4; sx++)
+          if (in_piece(joins, plain, x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) hits++;
+      if (!hits) continue;
+      Rgb base = style_colour(set, wrap(x), wrap(y));
+      // Moonlight from the top left: lit upper and left rims, shaded lower and right rims.
+      int up = depth(joins, plain, x, y, 0, -1), left = depth(joins, plain, x, y, -1, 0);
+      int down = depth(joins, plain, x, y, 0, 1), right = depth(joins, plain, x, y, 1, 0);
+      float light = 0;
+      if (up == 0 || left == 0) light += 0.55f;
+      else if (up == 1 || left == 1) light += 0.22f;
+      if (down == 0 || right == 0) light -= 0.6f;
+      else if (down == 1 || right == 1) light -= 0.25f;
+      Rgb shaded = light > 0 ? mix(base, rgb(255, 255, 255), light * 0.5f)
+                             : mix(base, rgb(0, 0, 0), -light * 0.7f);
+      float coverage = hits / 16.0f;
+      c.blend(x, y, shaded, coverage >= 0.5f ? 1.0f : coverage * 1.5f);
+    }
+  }
+  return fit_sprite(c);
+}
+
+}  // namespace
+
+std::vector<ArtObject> make_wall_set(const std::string& folder, int set) {
+  std::vector<ArtObject> objects;
+  for (int index = 0; index <= 16; index++) {
+    BITMAP* piece = make_piece(set, index);
+    char name[32];
+    std::snprintf(name, sizeof name, "w%d_%02d.pcx", set, index);
+    write_picture(folder, name, piece, game_palette());
+    destroy_bitmap(piece);
+    objects.push_back({"BMP", name});
+  }
+  return objects;
+}
