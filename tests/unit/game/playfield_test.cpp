@@ -1,0 +1,152 @@
+// The composed playfield matches a full redraw of every tile, item, mark and
+// actor, frame after frame, as the maze changes under it.
+#include <allegro.h>
+
+#include <cstring>
+
+#include "game/play_state.h"
+#include "game/playfield.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "support/headless.h"
+
+namespace {
+
+// Every tile, item and mark drawn afresh on a cleared bitmap, then the
+// monsters in index order and Kiv over them.
+void compose_from_scratch(BITMAP* out) {
+  const PlayState& s = play_state;
+  clear_bitmap(out);
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      const int code = s.map->tiles[x][y];
+      if (code >= 0 && code <= 699 && tile_bitmap(code)) {
+        draw_sprite(out, tile_bitmap(code), x * 20, y * 20);
+      }
+      const int item = s.items[x][y];
+      if (item >= 1 && item <= 8) draw_sprite(out, tile_bitmap(700 + item), x * 20, y * 20);
+      const int marks[][2] = {{2, kMarkLeft}, {4, kMarkAbove}, {8, kMarkRight}, {16, kMarkBelow}};
+      for (const auto& m : marks) {
+        if (s.wall_marks[x][y] == m[0]) draw_sprite(out, kiv2_bitmap(m[1]), x * 20, y * 20);
+      }
+    }
+  }
+  for (int i = 0; i < s.monster_count; ++i) {
+    draw_sprite(out, kiv2_bitmap(s.monsters[i].sprite), s.monsters[i].x, s.monsters[i].y);
+  }
+  draw_sprite(out, kiv2_bitmap(s.player_sprite), s.player_x, s.player_y);
+}
+
+int differing_pixels(BITMAP* a, BITMAP* b) {
+  int n = 0;
+  for (int y = 0; y < a->h; ++y) {
+    for (int x = 0; x < a->w; ++x) n += getpixel(a, x, y) != getpixel(b, x, y);
+  }
+  return n;
+}
+
+class Playfield : public HeadlessTest {
+ protected:
+  MapRecord map{};
+  BITMAP* expected = nullptr;
+
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    if (!load_run_datafiles()) GTEST_SKIP() << "datafiles not built in " RUN_DIR;
+    if (!maze_buffer) maze_buffer = create_bitmap(441, 441);
+    expected = create_bitmap(441, 441);
+    clear_play_state();
+    decode_map_record(static_cast<const unsigned char*>(maps_data[0].dat),
+                      static_cast<std::size_t>(maps_data[0].size), map);
+    play_state.map = &map;
+    for (int x = 0; x < kMazeTiles; ++x) {
+      for (int y = 0; y < kMazeTiles; ++y) {
+        const int code = map.tiles[x][y];
+        play_state.items[x][y] = code <= 700 ? 0 : code <= 708 ? code - 700 : -1;
+      }
+    }
+    play_state.monster_count = kMaxMonsters;
+    for (int i = 0; i < kMaxMonsters; ++i) {
+      play_state.monsters[i] = {15 * i, 20 * (i % 22), 5, 0, 0, i % 3 ? 6 : 8};
+    }
+    play_state.player_x = 415;  // resting after a wrap: across columns 20 and 21
+    play_state.player_y = 200;
+    play_state.player_sprite = 13;
+  }
+  void TearDown() override {
+    if (expected) destroy_bitmap(expected);
+  }
+  void expect_same_picture() {
+    compose_playfield();
+    compose_from_scratch(expected);
+    EXPECT_EQ(differing_pixels(maze_buffer, expected), 0);
+  }
+};
+
+TEST_F(Playfield, FramesMatchAFullRedrawAsTheMazeChanges) {
+  expect_same_picture();
+
+  // Items eaten, walls marked, actors moved.
+  int eaten = 0;
+  for (int x = 0; x < kMazeTiles && eaten < 30; ++x) {
+    for (int y = 0; y < kMazeTiles && eaten < 30; ++y) {
+      if (play_state.items[x][y] > 0) {
+        play_state.items[x][y] = -1;
+        ++eaten;
+      }
+    }
+  }
+  ASSERT_GT(eaten, 0);
+  int marks = 0;
+  const int kinds[] = {2, 4, 8, 16};
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      if (play_state.items[x][y] == 0) play_state.wall_marks[x][y] = kinds[marks++ % 4];
+    }
+  }
+  for (int i = 0; i < kMaxMonsters; ++i) play_state.monsters[i].x += 5;
+  play_state.player_x = 5;
+  expect_same_picture();
+
+  // The next maze in the same record: every tile differs, marks are gone.
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      map.tiles[x][y] = static_cast<int16_t>((x + y) % 2 ? 201 + (x % 16) : 713);
+      play_state.items[x][y] = (x + y) % 2 ? 0 : 1 + (x % 8);
+      play_state.wall_marks[x][y] = 0;
+    }
+  }
+  expect_same_picture();
+}
+
+TEST_F(Playfield, CodesNamingNoObjectAreSkipped) {
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      map.tiles[x][y] = 713;
+      play_state.items[x][y] = -1;
+    }
+  }
+  map.tiles[3][4] = 199;   // index 99 of set 1
+  map.tiles[5][4] = -101;  // negative codes are walls in play
+  map.tiles[7][4] = 700;   // item kind 0: blocks, never drawn
+  play_state.items[3][4] = play_state.items[5][4] = play_state.items[7][4] = 0;
+  play_state.monster_count = 0;
+  play_state.player_x = play_state.player_y = 300;
+  expect_same_picture();
+  for (int x : {3, 5, 7}) {
+    for (int p = 0; p < 20; ++p) EXPECT_EQ(getpixel(maze_buffer, x * 20 + p, 80 + p), 0);
+  }
+}
+
+TEST_F(Playfield, RenderFrameCopiesTheMazeToThePlayfield) {
+  render_frame();
+  int differing = 0;
+  for (int y = 0; y < 440; ++y) {
+    for (int x = 0; x < 440; ++x) differing += getpixel(maze_buffer, x, y) != getpixel(screen, 20 + x, 20 + y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(getpixel(screen, 19, 100), 0);   // nothing left of the playfield
+  EXPECT_EQ(getpixel(screen, 460, 100), 0);  // the 441st column is never shown
+}
+
+}  // namespace
