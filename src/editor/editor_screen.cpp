@@ -2,6 +2,8 @@
 // box, and the tile palette strip with the selection preview.
 #include "editor/editor_screen.h"
 
+#include <cstring>
+
 #include "editor/editor_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
@@ -38,6 +40,15 @@ int palette_frame_color(int code) {
   return 0;
 }
 
+// True when a tile's rows can be copied straight between two 8-bit memory
+// bitmaps, inside the target's clipping rectangle.
+bool can_copy_rows(BITMAP* picture, BITMAP* bmp, int x, int y) {
+  return is_memory_bitmap(picture) && is_memory_bitmap(bmp) &&
+         bitmap_color_depth(picture) == 8 && bitmap_color_depth(bmp) == 8 &&
+         picture->w >= kTileSize && picture->h >= kTileSize && x >= bmp->cl &&
+         y >= bmp->ct && x + kTileSize <= bmp->cr && y + kTileSize <= bmp->cb;
+}
+
 void draw_grid() {
   for (int k = 1; k <= kMazeTiles; ++k) {
     const int v = kTileSize * k;
@@ -62,7 +73,13 @@ const char* pretty_caption(int pretty_on) { return pretty_on ? "Pretty On" : "Pr
 
 void draw_tile(BITMAP* bmp, int code, int x, int y) {
   BITMAP* picture = tile_bitmap(code);
-  if (picture) {
+  if (picture && can_copy_rows(picture, bmp, x, y)) {
+    // Every painted cell recomposes all 484 tiles: copying the rows directly
+    // spares the library's per-row calls of a general blit.
+    for (int row = 0; row < kTileSize; ++row) {
+      std::memcpy(bmp->line[y + row] + x, picture->line[row], kTileSize);
+    }
+  } else if (picture) {
     blit(picture, bmp, 0, 0, x, y, kTileSize, kTileSize);
   } else {
     // A code naming no picture of its set shows as a blank cell.
