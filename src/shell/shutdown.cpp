@@ -41,8 +41,10 @@ std::string closing_banner() {
   banner += centred_line("the makers of CMake, SoX, abcMIDI, FreeType and the DejaVu fonts");
   banner += centred_line("and everyone else who works on free development tools");
   banner += rule_line();
-  banner += centred_line("Thank you for playing!");
-  banner += "\n\n\n";
+  // The last line ends in the three newlines that close the banner.
+  std::string last = centred_line("Thank you for playing!");
+  last.pop_back();
+  banner += last + "\n\n\n";
   return banner;
 }
 

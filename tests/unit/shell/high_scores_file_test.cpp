@@ -1,0 +1,168 @@
+// The high-score file "kiv.hsc": its byte layout, short and damaged files,
+// the defaults, and a save that never costs the old file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "frontend/high_scores.h"
+#include "support/headless.h"
+
+namespace {
+
+std::vector<unsigned char> read_file(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const char* name, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+HighScoreTable sample_table() {
+  HighScoreTable t;
+  std::memset(&t, 0, sizeof t);
+  for (int k = 0; k < kHighScoreCount; ++k) {
+    t.entries[k].score = 100000 - 1000 * k;
+    t.entries[k].level = k + 1;
+    std::snprintf(t.entries[k].name, sizeof t.entries[k].name, "Player %d", k);
+  }
+  t.entries[3].score = -2;  // contents are not checked
+  return t;
+}
+
+// Each test runs in a scratch directory, the game's working directory.
+class HighScoreFileTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    char pattern[] = "/tmp/gloomhaunt-hsc.XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir = pattern;
+    ASSERT_NE(nullptr, getcwd(home, sizeof home));
+    ASSERT_EQ(0, chdir(dir.c_str()));
+    std::memset(&high_scores, 0, sizeof high_scores);
+  }
+  void TearDown() override {
+    ASSERT_EQ(0, chdir(home));
+    std::string cmd = "rm -rf '" + dir + "'";
+    ASSERT_EQ(0, std::system(cmd.c_str()));
+  }
+  std::string dir;
+  char home[4096];
+};
+
+TEST_F(HighScoreFileTest, EntriesAreLittleEndianAtTwentyFourByteSteps) {
+  HighScoreTable t = sample_table();
+  unsigned char bytes[kHighScoreFileBytes];
+  encode_high_scores(t, bytes);
+  // entry 1: score 99000 = 0x000182B8, level 2, then the name
+  const unsigned char entry1[] = {0xB8, 0x82, 0x01, 0x00, 2, 0, 0, 0, 'P', 'l', 'a', 'y'};
+  EXPECT_EQ(0, std::memcmp(entry1, bytes + 24, sizeof entry1));
+  const unsigned char minus_two[] = {0xFE, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(0, std::memcmp(minus_two, bytes + 72, 4));
+
+  HighScoreTable back;
+  std::memset(&back, 0x55, sizeof back);
+  decode_high_scores(bytes, sizeof bytes, back);
+  EXPECT_EQ(0, std::memcmp(&t, &back, sizeof t));
+}
+
+TEST_F(HighScoreFileTest, ShortFileFillsFromTheStartAndKeepsTheRest) {
+  HighScoreTable t = sample_table();
+  unsigned char bytes[kHighScoreFileBytes];
+  encode_high_scores(t, bytes);
+  HighScoreTable back;
+  std::memset(&back, 0, sizeof back);
+  back.entries[1].level = 0x7F7F7F7F;
+  back.entries[2].score = 77;
+  decode_high_scores(bytes, 30, back);  // entry 0 whole, entry 1's score and half its level
+  EXPECT_EQ(t.entries[0].score, back.entries[0].score);
+  EXPECT_STREQ(t.entries[0].name, back.entries[0].name);
+  EXPECT_EQ(t.entries[1].score, back.entries[1].score);
+  EXPECT_EQ(0x7F7F0002, back.entries[1].level);
+  EXPECT_EQ(77, back.entries[2].score);
+  EXPECT_STREQ("", back.entries[1].name);
+}
+
+TEST_F(HighScoreFileTest, NameWithoutTerminatorIsCutAtFifteen) {
+  unsigned char bytes[kHighScoreFileBytes] = {};
+  std::memcpy(bytes + 8, "ABCDEFGHIJKLMNOP", 16);
+  decode_high_scores(bytes, sizeof bytes, high_scores);
+  EXPECT_STREQ("ABCDEFGHIJKLMNO", high_scores.entries[0].name);
+}
+
+TEST_F(HighScoreFileTest, ResetCopiesTheDefaultNameAndKeepsTheLastFiveBytes) {
+  for (HighScoreEntry& e : high_scores.entries) std::memset(e.name, 'Z', sizeof e.name);
+  reset_high_scores();
+  for (const HighScoreEntry& e : high_scores.entries) {
+    EXPECT_EQ(0, e.score);
+    EXPECT_EQ(1, e.level);
+    EXPECT_EQ(0, std::memcmp("Kiv-Killer\0ZZZZZ", e.name, 16));
+  }
+}
+
+TEST_F(HighScoreFileTest, MissingFileGivesDefaultsAndSavingWritesThem) {
+  load_high_scores();
+  EXPECT_EQ(1, high_scores.entries[14].level);
+  EXPECT_STREQ("Kiv-Killer", high_scores.entries[14].name);
+  EXPECT_FALSE(file_exists("kiv.hsc", FA_ALL, nullptr)) << "nothing is written on loading";
+  save_high_scores();
+  std::vector<unsigned char> bytes = read_file("kiv.hsc");
+  ASSERT_EQ(kHighScoreFileBytes, bytes.size());
+  const unsigned char entry[24] = {0, 0, 0, 0, 1, 0, 0, 0, 'K', 'i', 'v', '-', 'K', 'i', 'l', 'l', 'e', 'r'};
+  for (int k = 0; k < kHighScoreCount; ++k) EXPECT_EQ(0, std::memcmp(entry, &bytes[24 * k], 24)) << k;
+}
+
+TEST_F(HighScoreFileTest, SavedTableLoadsBackAndShortFileLeavesZeros) {
+  high_scores = sample_table();
+  save_high_scores();
+  std::memset(&high_scores, 0, sizeof high_scores);
+  load_high_scores();
+  HighScoreTable t = sample_table();
+  EXPECT_EQ(0, std::memcmp(&t, &high_scores, sizeof t));
+
+  std::vector<unsigned char> bytes = read_file("kiv.hsc");
+  bytes.resize(48);
+  write_file("kiv.hsc", bytes);
+  std::memset(&high_scores, 0, sizeof high_scores);
+  load_high_scores();
+  EXPECT_EQ(t.entries[1].score, high_scores.entries[1].score);
+  EXPECT_EQ(0, high_scores.entries[2].score);
+  EXPECT_EQ(0, high_scores.entries[2].level);
+  EXPECT_STREQ("", high_scores.entries[14].name);
+}
+
+TEST_F(HighScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
+  std::vector<unsigned char> old(kHighScoreFileBytes, 0x11);
+  write_file("kiv.hsc", old);
+  high_scores = sample_table();
+  // The new file cannot be made: a directory stands in its place.
+  ASSERT_EQ(0, mkdir("kiv.hsc.new", 0755));
+  save_high_scores();
+  EXPECT_EQ(old, read_file("kiv.hsc"));
+  ASSERT_EQ(0, rmdir("kiv.hsc.new"));
+
+  save_high_scores();
+  EXPECT_NE(old, read_file("kiv.hsc"));
+  EXPECT_FALSE(file_exists("kiv.hsc.new", FA_ALL, nullptr)) << "no file left beside it";
+}
+
+TEST_F(HighScoreFileTest, ReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes any file";
+  std::vector<unsigned char> old(kHighScoreFileBytes, 0x22);
+  write_file("kiv.hsc", old);
+  ASSERT_EQ(0, chmod("kiv.hsc", 0444));
+  high_scores = sample_table();
+  save_high_scores();
+  EXPECT_EQ(old, read_file("kiv.hsc"));
+}
+
+}  // namespace
