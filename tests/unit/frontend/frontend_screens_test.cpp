@@ -1,0 +1,213 @@
+// The front-end screens driven headless by scripted mouse and keys: the name
+// entry, the high-score screen, the options screen and the menu's tunes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/game_menu.h"
+#include "frontend/high_score_screen.h"
+#include "frontend/options_screen.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+#include "support/headless.h"
+
+namespace {
+
+std::vector<int> cues;
+void record_cue(int n) { cues.push_back(n); }
+
+int tunes_started = 0;
+// Every tune choice draws once from the game's random source.
+int count_tune_draw() {
+  ++tunes_started;
+  return 0;
+}
+
+class FrontendScreen : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    if (!load_run_datafiles()) GTEST_SKIP() << "no datafiles in " << RUN_DIR;
+    settings = Settings();
+    cues.clear();
+    cue_hook = record_cue;
+    tunes_started = 0;
+    random_source = count_tune_draw;
+    // Headless there is no timer for the MIDI player: tunes are only counted.
+    saved_sounds = sounds_data;
+    sounds_data = nullptr;
+  }
+  void TearDown() override {
+    if (saved_sounds) sounds_data = saved_sounds;
+    cue_hook = nullptr;
+    random_source = nullptr;
+    settings = Settings();
+  }
+  DATAFILE* saved_sounds = nullptr;
+};
+
+// A key as the box reads it: down with its character queued, then let go.
+void add_key(std::vector<InputStep>& steps, int scancode, int ascii) {
+  steps.push_back(key_press(scancode, ascii));
+  steps.push_back(key_release(scancode));
+}
+
+void add_click(std::vector<InputStep>& steps, int x, int y) {
+  steps.push_back(mouse_at(x, y, 1));
+  steps.push_back(mouse_at(x, y, 0));
+}
+
+constexpr int kExitX = 200, kExitY = 435;    // the high-score screen's Exit
+constexpr int kResetX = 440, kResetY = 435;  // and its Reset
+
+TEST_F(FrontendScreen, NameEntryClicksForEveryChangeEvenWithSoundOff) {
+  settings.sound_on = 0;
+  std::vector<InputStep> steps;
+  add_key(steps, KEY_BACKSPACE, 8);  // empty name: nothing, no click
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_ESC, 27);  // does not leave
+  add_key(steps, KEY_I, 'i');
+  add_key(steps, KEY_X, 'x');
+  add_key(steps, KEY_BACKSPACE, 8);
+  add_key(steps, KEY_V, 'v');
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "Kiv");
+  EXPECT_EQ(cues, (std::vector<int>{kCueKeyClick, kCueKeyClick, kCueKeyClick, kCueKeyClick,
+                                    kCueKeyClick}));
+  EXPECT_TRUE(script_done());
+}
+
+TEST_F(FrontendScreen, QualifyingGameTakesItsPlaceWithTheTypedName) {
+  struct Case {
+    int sound_on;
+    std::vector<int> cues;
+  } cases[] = {
+      {-1, {kCueHighScore, kCueKeyClick, kCueKeyClick}},
+      {0, {kCueKeyClick, kCueKeyClick}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sound_on);
+    reset_high_scores();
+    high_scores.entries[0].score = 900;
+    settings.sound_on = c.sound_on;
+    cues.clear();
+    tunes_started = 0;
+    std::vector<InputStep> steps;
+    add_key(steps, KEY_J, 'J');
+    add_key(steps, KEY_O, 'o');
+    add_key(steps, KEY_ENTER, 13);
+    add_click(steps, kExitX, kExitY);
+    script_input(steps);
+    settings.sound_on = c.sound_on;
+    insert_high_score(900, 4);  // equal to the best: second place
+    EXPECT_EQ(high_scores.entries[0].score, 900);
+    EXPECT_EQ(high_scores.entries[1].score, 900);
+    EXPECT_EQ(high_scores.entries[1].level, 4);
+    EXPECT_STREQ(high_scores.entries[1].name, "Jo");
+    EXPECT_EQ(high_scores.entries[2].score, 0);
+    // The button click of Exit counts as a cue too when sound is on.
+    std::vector<int> expected = c.cues;
+    if (c.sound_on) expected.push_back(kCueClick);
+    EXPECT_EQ(cues, expected);
+    EXPECT_EQ(tunes_started, 1);  // the high-score screen's tune
+    EXPECT_TRUE(script_done());
+  }
+}
+
+TEST_F(FrontendScreen, GameThatDoesNotQualifyShowsNothing) {
+  reset_high_scores();
+  script_input({});
+  insert_high_score(0, 1);
+  EXPECT_TRUE(cues.empty());
+  EXPECT_EQ(input_passes(), 0);
+  EXPECT_EQ(tunes_started, 0);
+}
+
+TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
+  reset_high_scores();
+  high_scores.entries[3].score = 4242;
+  std::vector<InputStep> steps;
+  add_click(steps, kResetX, kResetY);
+  steps.push_back(key_press(KEY_ESC, 27));
+  script_input(steps);
+  run_high_score_screen();
+  EXPECT_EQ(high_scores.entries[3].score, 0);
+  EXPECT_STREQ(high_scores.entries[3].name, "Kiv-Killer");
+  EXPECT_TRUE(script_done());
+}
+
+// Centres of the options screen's buttons.
+constexpr int kOptionsExit[] = {320, 415};
+constexpr int kMusicSwitch[] = {455, 115};
+constexpr int kSoundDown[] = {95, 215};
+constexpr int kMusicUp[] = {545, 215};
+constexpr int kDifficultyUp[] = {410, 315};
+constexpr int kDifficultyDown[] = {230, 315};
+
+TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
+  std::vector<InputStep> steps;
+  add_click(steps, kDifficultyUp[0], kDifficultyUp[1]);
+  add_click(steps, kDifficultyUp[0], kDifficultyUp[1]);  // already Hard
+  add_click(steps, kSoundDown[0], kSoundDown[1]);
+  for (int i = 0; i < 6; ++i) add_click(steps, kMusicUp[0], kMusicUp[1]);
+  add_click(steps, kMusicSwitch[0], kMusicSwitch[1]);
+  add_key(steps, KEY_ESC, 27);
+  add_click(steps, kOptionsExit[0], kOptionsExit[1]);
+  script_input(steps);
+  run_options_screen();
+  EXPECT_TRUE(script_done());  // ESC did not end the screen before Exit
+  EXPECT_EQ(settings.difficulty, 2);
+  EXPECT_EQ(settings.sound_volume, 190);
+  EXPECT_EQ(settings.music_volume, 250);
+  EXPECT_EQ(settings.music_on, 0);
+  EXPECT_EQ(settings.sound_on, -1);
+
+  // And back down, past Easy.
+  steps.clear();
+  for (int i = 0; i < 3; ++i) add_click(steps, kDifficultyDown[0], kDifficultyDown[1]);
+  add_click(steps, kOptionsExit[0], kOptionsExit[1]);
+  script_input(steps);
+  run_options_screen();
+  EXPECT_EQ(settings.difficulty, 0);
+}
+
+// Centres of the menu's buttons.
+constexpr int kMenuOptions[] = {320, 235};
+constexpr int kMenuPrevious[] = {320, 355};
+
+TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
+  struct Case {
+    bool switch_music_off;
+    bool leave_by_esc;
+    int tunes;
+  } cases[] = {
+      // menu, options on entry, menu again
+      {false, false, 3},
+      {false, true, 3},
+      // menu, options on entry, and none after music went off
+      {true, false, 2},
+  };
+  for (const Case& c : cases) {
+    settings = Settings();
+    tunes_started = 0;
+    std::vector<InputStep> steps;
+    add_click(steps, kMenuOptions[0], kMenuOptions[1]);
+    if (c.switch_music_off) add_click(steps, kMusicSwitch[0], kMusicSwitch[1]);
+    add_click(steps, kOptionsExit[0], kOptionsExit[1]);
+    if (c.leave_by_esc)
+      steps.push_back(key_press(KEY_ESC, 27));
+    else
+      add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
+    script_input(steps);
+    run_game_menu();
+    key[KEY_ESC] = 0;
+    EXPECT_TRUE(script_done());
+    EXPECT_EQ(tunes_started, c.tunes) << c.switch_music_off << c.leave_by_esc;
+  }
+}
+
+}  // namespace
