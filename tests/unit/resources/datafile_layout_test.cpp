@@ -1,0 +1,215 @@
+// The datafile layout check: the twelve datafiles the build makes pass it,
+// and objects of the wrong kind, too few objects or too small pictures fail
+// it with a message naming the file and the object.
+#include <string>
+#include <vector>
+
+#include "maze/map_record.h"
+#include "resources/resources.h"
+#include "support/headless.h"
+
+namespace {
+
+// A datafile made in memory: a list of objects closed by DAT_END.
+struct FakeDatafile {
+  std::vector<DATAFILE> objects;
+  std::vector<BITMAP*> bitmaps;
+  std::vector<std::vector<unsigned char>> blobs;
+
+  ~FakeDatafile() {
+    for (BITMAP* b : bitmaps) destroy_bitmap(b);
+  }
+  void add(int type, void* dat, long size) { objects.push_back({dat, type, size, nullptr}); }
+  void add_bitmap(int w, int h) {
+    bitmaps.push_back(create_bitmap(w, h));
+    add(DAT_BITMAP, bitmaps.back(), 0);
+  }
+  void add_data(long size) {
+    blobs.emplace_back(static_cast<std::size_t>(size));
+    add(DAT_DATA, blobs.back().data(), size);
+  }
+  // Objects of other kinds only need a pointer that is not null.
+  void add_other(int type) { add(type, &objects, 0); }
+  DATAFILE* data() {
+    closed = objects;
+    closed.push_back({nullptr, DAT_END, 0, nullptr});
+    return closed.data();
+  }
+  std::vector<DATAFILE> closed;
+};
+
+void make_kiv(FakeDatafile& f) {
+  const int bitmap_sizes[][2] = {{20, 10}, {190, 15}, {30, 30}, {30, 30}, {64, 64}, {20, 10}};
+  for (const auto& s : bitmap_sizes) f.add_bitmap(s[0], s[1]);
+  f.add_other(DAT_PALETTE);  // 6
+  f.add_other(DAT_FONT);     // 7
+  f.add_bitmap(100, 50);     // 8
+  f.add_bitmap(160, 140);    // 9
+  f.add_data(4);             // 10, any kind
+  f.add_other(DAT_FONT);     // 11
+  for (int i = 12; i <= 15; ++i) f.add_bitmap(32, 32);
+  f.add_bitmap(640, 480);    // 16
+  f.add_other(DAT_PALETTE);  // 17
+}
+
+void make_tile_set(FakeDatafile& f, int count) {
+  for (int i = 0; i < count; ++i) f.add_bitmap(20, 20);
+}
+
+class DatafileLayout : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    for (DATAFILE*& s : saved_sets) s = nullptr;
+    for (int s = 0; s < kTileSetCount; ++s) std::swap(saved_sets[s], tile_sets[s]);
+  }
+  void TearDown() override {
+    for (int s = 0; s < kTileSetCount; ++s) std::swap(saved_sets[s], tile_sets[s]);
+  }
+  DATAFILE* saved_sets[kTileSetCount];
+};
+
+TEST_F(DatafileLayout, TheBuiltDatafilesPass) {
+  int checked = 0;
+  for (const char* name : kDatafileNames) {
+    std::string path = std::string(RUN_DIR) + "/" + name;
+    if (!file_exists(path.c_str(), FA_ALL, nullptr)) {
+      ADD_FAILURE() << name << " was not built into " << RUN_DIR;
+      continue;
+    }
+    DATAFILE* data = load_datafile(path.c_str());
+    ASSERT_NE(nullptr, data) << name << " does not load";
+    const char* fault = check_datafile_layout(name, data);
+    EXPECT_EQ(nullptr, fault) << fault;
+    unload_datafile(data);
+    ++checked;
+  }
+  EXPECT_EQ(12, checked);
+}
+
+TEST_F(DatafileLayout, CorrectFakesPass) {
+  FakeDatafile kiv;
+  make_kiv(kiv);
+  EXPECT_EQ(nullptr, check_datafile_layout("kiv.dat", kiv.data()));
+  FakeDatafile set;
+  make_tile_set(set, 17);
+  EXPECT_EQ(nullptr, check_datafile_layout("set5.dat", set.data()));
+  FakeDatafile maps;
+  for (int i = 0; i < 26; ++i) maps.add_data(kMapRecordBytes);
+  EXPECT_EQ(nullptr, check_datafile_layout("maps.dat", maps.data()));
+}
+
+TEST_F(DatafileLayout, MismatchesAreNamed) {
+  struct Case {
+    const char* name;
+    void (*make)(FakeDatafile&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"kiv.dat", [](FakeDatafile& f) { make_kiv(f); f.objects.pop_back(); },
+       "kiv.dat holds 17 objects, the game needs 18"},
+      {"kiv.dat", [](FakeDatafile& f) { make_kiv(f); f.objects[7].type = DAT_BITMAP; },
+       "kiv.dat object 7 is not a font"},
+      {"kiv.dat", [](FakeDatafile& f) { make_kiv(f); f.objects[17].type = DAT_DATA; },
+       "kiv.dat object 17 is not a palette"},
+      {"kiv.dat",
+       [](FakeDatafile& f) {
+         make_kiv(f);
+         f.add_bitmap(189, 15);
+         f.objects[1] = f.objects.back();
+       },
+       "kiv.dat object 1 is a bitmap of 189x15, the game needs at least 190x15"},
+      {"kiv.dat",
+       [](FakeDatafile& f) {
+         make_kiv(f);
+         f.add_bitmap(640, 479);
+         f.objects[16] = f.objects.back();
+       },
+       "kiv.dat object 16 is a bitmap of 640x479, the game needs at least 640x480"},
+      {"kiv2.dat", [](FakeDatafile& f) { for (int i = 0; i < 17; ++i) f.add_bitmap(20, 20); },
+       "kiv2.dat holds 17 objects, the game needs 18"},
+      {"kiv2.dat",
+       [](FakeDatafile& f) {
+         for (int i = 0; i < 18; ++i) f.add_bitmap(20, 20);
+         f.objects[9].type = DAT_DATA;  // not used: any kind will do
+         f.objects[8].type = DAT_DATA;
+       },
+       "kiv2.dat object 8 is not a bitmap"},
+      {"set3.dat",
+       [](FakeDatafile& f) {
+         make_tile_set(f, 17);
+         f.add_bitmap(19, 20);
+         f.objects[16] = f.objects.back();
+         f.objects.pop_back();
+       },
+       "set3.dat object 16 is a bitmap of 19x20, the game needs at least 20x20"},
+      {"set7.dat", [](FakeDatafile& f) { make_tile_set(f, 16); },
+       "set7.dat holds 16 objects, the game needs 17"},
+      {"maps.dat",
+       [](FakeDatafile& f) {
+         for (int i = 0; i < 25; ++i) f.add_data(kMapRecordBytes);
+         f.add_data(kMapRecordBytes - 1);
+       },
+       "maps.dat object 25 is not a maze record of 996 bytes"},
+      {"maps.dat", [](FakeDatafile& f) { for (int i = 0; i < 25; ++i) f.add_data(kMapRecordBytes); },
+       "maps.dat holds 25 mazes, the game needs 26"},
+      {"sounds.dat",
+       [](FakeDatafile& f) {
+         for (int i = 0; i < 18; ++i) f.add_other(i >= 9 && i <= 16 ? DAT_MIDI : DAT_SAMPLE);
+         f.objects[17].type = DAT_MIDI;
+       },
+       "sounds.dat object 17 is not a sample"},
+      {"sounds.dat",
+       [](FakeDatafile& f) {
+         for (int i = 0; i < 18; ++i) f.add_other(i >= 9 && i <= 16 ? DAT_MIDI : DAT_SAMPLE);
+         f.objects[9].type = DAT_SAMPLE;
+       },
+       "sounds.dat object 9 is not a MIDI tune"},
+  };
+  for (const Case& c : cases) {
+    FakeDatafile f;
+    c.make(f);
+    const char* fault = check_datafile_layout(c.name, f.data());
+    ASSERT_NE(nullptr, fault) << c.expected;
+    EXPECT_STREQ(c.expected, fault);
+  }
+}
+
+TEST_F(DatafileLayout, ATileSetFileIsNotAGoodKivDat) {
+  std::string path = std::string(RUN_DIR) + "/set0.dat";
+  DATAFILE* data = load_datafile(path.c_str());
+  if (!data) GTEST_SKIP() << "set0.dat not built";
+  const char* fault = check_datafile_layout("kiv.dat", data);
+  ASSERT_NE(nullptr, fault);
+  EXPECT_EQ(0, std::string(fault).find("kiv.dat "));
+  unload_datafile(data);
+}
+
+TEST_F(DatafileLayout, TileCodesNamingNoObjectGiveNoBitmap) {
+  FakeDatafile set0, set7;
+  make_tile_set(set0, 17);
+  make_tile_set(set7, 20);  // a set may hold more than the editor offers
+  tile_sets[0] = set0.data();
+  tile_sets[7] = set7.data();
+  const struct {
+    int code;
+    BITMAP* expected;
+  } cases[] = {
+      {0, set0.bitmaps[0]},
+      {16, set0.bitmaps[16]},
+      {17, nullptr},  // past set 0's last object
+      {99, nullptr},
+      {-5, nullptr},  // set 0, index -5
+      {-105, nullptr},
+      {716, set7.bitmaps[16]},
+      {719, set7.bitmaps[19]},
+      {720, nullptr},
+      {800, nullptr},  // no set 8
+      {32767, nullptr},
+      {-32768, nullptr},
+      {100, nullptr},  // set 1 not loaded
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.expected, tile_bitmap(c.code)) << c.code;
+}
+
+}  // namespace
