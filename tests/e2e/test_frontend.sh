@@ -1,0 +1,146 @@
+#!/bin/bash
+# The game menu and the screens it opens, seen from outside: View High Scores
+# with Reset, Exit and ESC; Options left only by Exit; Credits left by a key;
+# the menu left by Previous Menu and by ESC. Screens are told apart by where
+# their frames and button corners sit on the captured X screen.
+source "$(dirname "$0")/lib.sh"
+
+GAME_X=80 GAME_Y=242          # the title's GAME button
+TITLE_EXIT_X=80 TITLE_EXIT_Y=302
+MENU_X=320                    # the menu's column: one button every 40 pixels
+MENU_OPTIONS_Y=235 MENU_SCORES_Y=275 MENU_CREDITS_Y=315 MENU_PREVIOUS_Y=355
+SCORES_EXIT_X=200 SCORES_RESET_X=440 SCORES_BUTTON_Y=435
+OPTIONS_EXIT_X=320 OPTIONS_EXIT_Y=415
+
+SHOT=""  # the last capture of the X screen, raw RGB 640x480
+
+capture() {
+  SHOT="$WORK/.screen.rgb"
+  import -window root -depth 8 rgb:"$SHOT" 2>/dev/null || fail "cannot capture the screen"
+}
+
+# rgb X Y: "r g b" of one pixel of the last capture.
+rgb() {
+  od -An -tu1 -v -j $((($2 * 640 + $1) * 3)) -N3 "$SHOT" | tr -s ' ' | sed 's/^ //'
+}
+
+# Each screen by its frame colour 142 at (0,0) and the highlight 142 on the
+# top-left corners of its buttons, with the shadow 157 elsewhere.
+is_menu() {  # Start Game (200,140)-(440,170) and Previous Menu (200,340)-(440,370)
+  local frame
+  frame=$(rgb 0 0)
+  [ "$(rgb 200 140)" = "$frame" ] && [ "$(rgb 200 340)" = "$frame" ] &&
+    [ "$(rgb 440 370)" != "$frame" ] && [ "$(rgb 440 370)" = "$(rgb 440 140)" ]
+}
+is_high_scores() {  # Exit (100,420)-(300,450) and Reset (340,420)-(540,450)
+  local frame
+  frame=$(rgb 0 0)
+  [ "$(rgb 100 420)" = "$frame" ] && [ "$(rgb 340 420)" = "$frame" ] &&
+    [ "$(rgb 540 450)" != "$frame" ] && [ "$(rgb 200 140)" != "$frame" ]
+}
+is_options() {  # Exit (215,400)-(425,430), Sound switch (80,100)-(290,130), Music down (350,200)
+  local frame
+  frame=$(rgb 0 0)
+  [ "$(rgb 215 400)" = "$frame" ] && [ "$(rgb 80 100)" = "$frame" ] &&
+    [ "$(rgb 350 200)" = "$frame" ] && [ "$(rgb 425 430)" != "$frame" ]
+}
+
+# wait_for_screen CHECK: until the screen has settled and passes the check.
+wait_for_screen() {
+  local check=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  while :; do
+    capture
+    "$check" && return 0
+    [ $SECONDS -lt $deadline ] || { screen_png "$WORK/failed.png"; fail "no $check screen (see failed.png)"; }
+    sleep 0.2
+  done
+}
+
+# The title loop is running when a held F10 writes "editor.pcx".
+wait_for_title() {
+  rm -f editor.pcx
+  key_down F10
+  wait_for_file editor.pcx "$E2E_TIMEOUT" quiet || { key_up F10; fail "not back on the title screen"; }
+  key_up F10
+  sleep 0.3
+  rm -f editor.pcx
+}
+
+# ESC is sampled, not waited on: a short press, so that the title screen
+# (slower to repaint than the press lasts) does not take it as well.
+tap_escape() { E2E_HOLD=0.05 press_key Escape; }
+
+open_menu() {
+  click $GAME_X $GAME_Y
+  wait_for_screen is_menu
+}
+
+e2e_setup
+# A table with one real entry, so that Reset shows in the file written at exit.
+{
+  printf '\x09\x03\0\0\x05\0\0\0Tester\0\0\0\0\0\0\0\0\0\0'   # 777, level 5
+  for i in $(seq 14); do printf '\0\0\0\0\x01\0\0\0Kiv-Killer\0\0\0\0\0\0'; done
+} >kiv.hsc
+start_game
+wait_title_screen
+
+note "GAME opens the menu"
+open_menu
+
+note "View High Scores: Exit back to the menu"
+click $MENU_X $MENU_SCORES_Y
+wait_for_screen is_high_scores
+click $SCORES_EXIT_X $SCORES_BUTTON_Y
+wait_for_screen is_menu
+
+note "Options: ESC does nothing, Exit returns"
+click $MENU_X $MENU_OPTIONS_Y
+wait_for_screen is_options
+tap_escape
+sleep 0.5
+capture
+is_options || fail "ESC left the options screen"
+click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
+wait_for_screen is_menu
+
+note "Credits: the text rises until a key is pressed"
+click $MENU_X $MENU_CREDITS_Y
+sleep 3
+capture
+first=$(md5sum <"$SHOT")
+is_menu && fail "the credits did not open"
+sleep 0.5
+capture
+[ "$(md5sum <"$SHOT")" != "$first" ] || fail "the credits do not move"
+press_key space
+wait_for_screen is_menu
+
+note "Previous Menu returns to the title"
+click $MENU_X $MENU_PREVIOUS_Y
+wait_for_title
+
+note "ESC leaves the menu"
+open_menu
+tap_escape
+wait_for_title
+
+note "Reset in the high-score view; ESC there leaves the view (and the menu, still sampling it)"
+open_menu
+click $MENU_X $MENU_SCORES_Y
+wait_for_screen is_high_scores
+click $SCORES_RESET_X $SCORES_BUTTON_Y
+sleep 0.3
+capture
+is_high_scores || fail "Reset left the high-score view"
+tap_escape
+wait_for_title
+
+click $TITLE_EXIT_X $TITLE_EXIT_Y
+wait_exit
+expect_eq 0 "$GAME_STATUS" "exit status"
+entry=$(printf '\0\0\0\0\1\0\0\0Kiv-Killer\0\0\0\0\0\0' | od -An -tx1 | tr -d ' \n')
+want=""
+for i in $(seq 15); do want+=$entry; done
+expect_eq "$want" "$(od -An -tx1 -v kiv.hsc | tr -d ' \n')" "kiv.hsc after Reset"
+
+e2e_pass
