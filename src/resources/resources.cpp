@@ -151,9 +151,48 @@ int tile_set_number(const char* name) {
   return -1;
 }
 
+// The library reads a cut or damaged datafile past its end and crashes, so
+// the file's object structure is walked first: every object's chunk must lie
+// wholly inside the file.
+bool datafile_is_whole(const char* name) {
+  constexpr long kMaxObjects = 100000;
+  PACKFILE* f = pack_fopen(name, F_READ_PACKED);
+  if (!f) return false;
+  bool whole = pack_mgetl(f) == DAT_MAGIC;
+  long count = whole ? pack_mgetl(f) : 0;
+  if (pack_feof(f) || count < 0 || count > kMaxObjects) whole = false;
+  for (long i = 0; whole && i < count; ++i) {
+    long type = pack_mgetl(f);
+    while (type == DAT_PROPERTY && !pack_feof(f)) {
+      pack_mgetl(f);  // property id
+      long size = pack_mgetl(f);
+      if (size < 0 || pack_feof(f) || pack_fseek(f, size) != 0) {
+        whole = false;
+        break;
+      }
+      type = pack_mgetl(f);
+    }
+    if (!whole) break;
+    long stored = pack_mgetl(f);  // negative for a chunk packed on its own
+    pack_mgetl(f);                // size once unpacked
+    if (pack_feof(f)) {
+      whole = false;
+      break;
+    }
+    long skip = stored < 0 ? -stored : stored;
+    if (skip > 0) {
+      // Reading its last byte proves the chunk is all there.
+      if ((skip > 1 && pack_fseek(f, skip - 1) != 0) || pack_getc(f) == EOF) whole = false;
+    }
+  }
+  if (pack_ferror(f)) whole = false;
+  pack_fclose(f);
+  return whole;
+}
+
 DATAFILE* load_checked(const char* name) {
   char message[200];
-  DATAFILE* data = load_datafile(name);
+  DATAFILE* data = datafile_is_whole(name) ? load_datafile(name) : nullptr;
   if (!data) {
     std::snprintf(message, sizeof message, "Cannot load file %s", name);
     fatal_error(message);

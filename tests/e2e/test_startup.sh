@@ -132,6 +132,23 @@ Installing sound..." "$(head -n 2 stdout.txt)" "lines before the message"
 grep -q '^Loading' stdout.txt && fail "datafiles loaded although set3.dat is missing"
 [ -f kiv.hsc ] && fail "kiv.hsc written after a fatal error"
 
+note "damaged datafiles: a message naming the file and status 1, no graphics mode"
+mv kiv.dat kiv.good
+cp set0.dat kiv.dat    # a tile set where the screens should be
+HOME="$WORK" ./gloomhaunt >stdout.txt 2>stderr.txt
+status=$?
+expect_eq 1 "$status" "exit status with a wrong kiv.dat"
+tail -n 1 stdout.txt | grep -q '^Error: Wrong contents in file kiv\.dat: ' ||
+  fail "no message naming kiv.dat: $(tail -n 1 stdout.txt)"
+mv kiv.good kiv.dat
+mv maps.dat maps.good
+head -c 100 maps.good >maps.dat   # cut short
+HOME="$WORK" ./gloomhaunt >stdout.txt 2>stderr.txt
+status=$?
+mv maps.good maps.dat
+expect_eq 1 "$status" "exit status with a cut maps.dat"
+expect_eq "Error: Cannot load file maps.dat" "$(tail -n 1 stdout.txt)" "message for a cut maps.dat"
+
 note "no X display: a clear message and status 1"
 env -u DISPLAY HOME="$WORK" ./gloomhaunt >stdout.txt 2>stderr.txt
 status=$?
