@@ -217,3 +217,88 @@ float periodic_noise(float x, float y, float period_w, float period_h, int cells
   float bottom = l(ix, iy + 1) + (l(ix + 1, iy + 1) - l(ix, iy + 1)) * tx;
   return top + (bottom - top) * ty;
 }
+
+std::vector<float> blur(const std::vector<float>& a, int w, int h, int radius) {
+  std::vector<float> tmp(a.size()), out(a.size());
+  for (int pass = 0; pass < 2; pass++) {
+    const std::vector<float>& src = pass == 0 ? a : out;
+    // Horizontal, then vertical box sums; two passes approach a soft bell.
+    for (int y = 0; y < h; y++) {
+      for (int x = 0; x < w; x++) {
+        float s = 0;
+        int n = 0;
+        for (int d = -radius; d <= radius; d++) {
+          int xx = x + d;
+          if (xx < 0 || xx >= w) continue;
+          s += src[y * w + xx];
+          n++;
+        }
+        tmp[y * w + x] = s / (2 * radius + 1);
+        (void)n;
+      }
+    }
+    for (int y = 0; y < h; y++) {
+      for (int x = 0; x < w; x++) {
+        float s = 0;
+        for (int d = -radius; d <= radius; d++) {
+          int yy = y + d;
+          if (yy < 0 || yy >= h) continue;
+          s += tmp[yy * w + x];
+        }
+        out[y * w + x] = s / (2 * radius + 1);
+      }
+    }
+  }
+  return out;
+}
+
+void glow(Canvas& c, const std::vector<float>& mask, int radius, Rgb colour, float strength) {
+  std::vector<float> soft = blur(mask, c.w, c.h, radius);
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++) {
+      float a = std::min(1.0f, soft[y * c.w + x] * strength);
+      if (a > 0.003f) c.blend(x, y, colour, a);
+    }
+}
+
+Palette fit_palette(const std::vector<const Canvas*>& pictures, const std::vector<int>& fixed_indices,
+                    const Palette& fixed) {
+  std::vector<Rgb> samples;
+  for (const Canvas* c : pictures)
+    for (size_t i = 0; i < c->colour.size(); i += 3)
+      if (c->alpha[i] > 0.5f) samples.push_back(c->colour[i]);
+  auto luminance = [](Rgb a) { return 0.3f * a.r + 0.59f * a.g + 0.11f * a.b; };
+  std::sort(samples.begin(), samples.end(),
+            [&](Rgb a, Rgb b) { return luminance(a) < luminance(b); });
+  std::vector<int> free_indices;
+  for (int i = 0; i < 256; i++)
+    if (std::find(fixed_indices.begin(), fixed_indices.end(), i) == fixed_indices.end())
+      free_indices.push_back(i);
+  Palette p = fixed;
+  for (size_t k = 0; k < free_indices.size(); k++)
+    p.colour[free_indices[k]] = samples[(k * 2 + 1) * samples.size() / (free_indices.size() * 2)];
+  // Lloyd's rounds: every free colour moves to the mean of the samples nearest to it.
+  std::vector<int> nearest_of(samples.size());
+  for (int round = 0; round < 8; round++) {
+    std::vector<Rgb> sum(256);
+    std::vector<int> count(256, 0);
+    for (size_t s = 0; s < samples.size(); s++) {
+      int best = 0;
+      float best_d = 1e30f;
+      for (int i = 0; i < 256; i++) {
+        float d = colour_distance(samples[s], p.colour[i]);
+        if (d < best_d) {
+          best_d = d;
+          best = i;
+        }
+      }
+      sum[best].r += samples[s].r;
+      sum[best].g += samples[s].g;
+      sum[best].b += samples[s].b;
+      count[best]++;
+    }
+    for (int i : free_indices)
+      if (count[i]) p.colour[i] = scale(sum[i], 1.0f / count[i]);
+  }
+  return p;
+}

@@ -62,6 +62,10 @@ float fractal_noise(float x, float y, int seed, int octaves);
 float periodic_noise(float x, float y, float period_w, float period_h, int cells_x, int cells_y,
                      int seed);
 
+// A soft copy of a coverage mask (w by h), and a halo of colour painted through it.
+std::vector<float> blur(const std::vector<float>& mask, int w, int h, int radius);
+void glow(Canvas& c, const std::vector<float>& mask, int radius, Rgb colour, float strength);
+
 struct FitOptions {
   bool sprite = false;    // transparent pixels become 0 and colour 0 is never chosen for the rest
   bool dither = false;    // ordered dither, for smooth gradients in large pictures
@@ -72,3 +76,8 @@ struct FitOptions {
 
 // Fits the painting to a palette: a new 8-bit memory bitmap.
 BITMAP* fit_to_palette(const Canvas& c, const Palette& pal, const FitOptions& options);
+
+// A palette made for the given paintings: the fixed entries are kept, the rest
+// settle on the colours the paintings use most.
+Palette fit_palette(const std::vector<const Canvas*>& pictures, const std::vector<int>& fixed_indices,
+                    const Palette& fixed);

@@ -42,32 +42,8 @@ Palette build_game_palette() {
   p.colour[kScore] = rgb(255, 206, 60);
   p.colour[kGuiPaper] = rgb(212, 206, 228);
   p.colour[kBevelLight] = rgb(184, 168, 228);
-  p.colour[kBevelDark] = rgb(40, 28, 70);
+  p.colour[kBevelDark] = rgb(22, 12, 40);
   p.colour[kPanelPaper] = rgb(22, 18, 42);
-  return p;
-}
-
-Palette build_title_palette() {
-  Palette p;
-  using namespace title_colour;
-  // Night sky from the zenith down to the glow over the hills.
-  fill_ramp(p, 1, 47, rgb(4, 4, 18), rgb(34, 24, 78), rgb(120, 66, 130));
-  fill_ramp(p, 49, 16, rgb(12, 6, 20), rgb(60, 36, 84), rgb(150, 120, 180));
-  // Moonlight and mist.
-  fill_ramp(p, 65, 45, rgb(60, 58, 90), rgb(170, 168, 200), rgb(255, 250, 220));
-  // The ghostly green of the name.
-  fill_ramp(p, 111, 33, rgb(4, 30, 16), rgb(60, 200, 110), rgb(220, 255, 220));
-  // Lit windows and lanterns.
-  fill_ramp(p, 144, 24, rgb(50, 14, 4), rgb(230, 110, 20), rgb(255, 236, 150));
-  // Stone, bark and silhouettes.
-  fill_ramp(p, 168, 32, rgb(6, 6, 10), rgb(50, 46, 64), rgb(150, 146, 170));
-  fill_ramp(p, 200, 28, rgb(20, 4, 30), rgb(110, 40, 140), rgb(230, 170, 255));
-  fill_ramp(p, 228, 27, rgb(10, 20, 30), rgb(60, 110, 150), rgb(200, 230, 250));
-
-  p.colour[0] = rgb(0, 0, 0);
-  p.colour[kButtonShadow] = rgb(20, 8, 30);
-  p.colour[kButtonLight] = rgb(255, 236, 170);
-  p.colour[kCreditsText] = rgb(255, 255, 255);
   return p;
 }
 
@@ -75,11 +51,6 @@ Palette build_title_palette() {
 
 const Palette& game_palette() {
   static const Palette p = build_game_palette();
-  return p;
-}
-
-const Palette& title_palette() {
-  static const Palette p = build_title_palette();
   return p;
 }
 

@@ -12,33 +12,26 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-BITMAP* fit_title(const Canvas& c, bool dither) {
-  FitOptions o;
-  o.dither = dither;
-  o.first = 1;
-  o.avoid = {title_colour::kButtonShadow, title_colour::kButtonLight, title_colour::kCreditsText};
-  return fit_to_palette(c, title_palette(), o);
-}
-
-// The face of captioned buttons: dark violet velvet that repeats every 256 by 32 pixels.
-Rgb velvet(float x, float y, float period_w, float period_h) {
-  float n = periodic_noise(x, y, period_w, period_h, 16, 4, 101);
-  float fine = periodic_noise(x, y, period_w, period_h, 64, 8, 102);
-  float streak = periodic_noise(x, y * 4, period_w, period_h * 4, 4, 32, 103);
-  return ramp_colour(ramp::kPurple, 0.26f + (n - 0.5f) * 0.12f + (fine - 0.5f) * 0.06f +
-                                        (streak - 0.5f) * 0.05f);
+// The face of captioned buttons: violet velvet with a brushed grain that
+// repeats every 256 by 32 pixels (the button pattern's whole tile).
+Rgb velvet(float x, float y) {
+  float n = periodic_noise(x, y, 256, 32, 16, 2, 101);
+  float fine = periodic_noise(x, y, 256, 32, 128, 8, 102);
+  float grain = periodic_noise(x, y, 256, 32, 256, 2, 103);
+  return ramp_colour(ramp::kPurple, 0.33f + (n - 0.5f) * 0.08f + (fine - 0.5f) * 0.05f +
+                                        (grain - 0.5f) * 0.06f);
 }
 
 BITMAP* make_button_face() {
   Canvas c(256, 32);
-  paint(c, box(0, 0, 256, 32), [](float x, float y) { return velvet(x, y, 256, 32); });
+  paint(c, box(0, 0, 256, 32), [](float x, float y) { return velvet(x, y); });
   return fit_picture(c, false);
 }
 
-// Small and large arrow faces: the velvet with a pale arrow head.
+// Small and large arrow faces: the velvet with a candle-gold arrow head.
 BITMAP* make_arrow(int w, int h, int direction) {  // 0 down, 1 up, 2 left, 3 right
   Canvas c(w, h);
-  paint(c, box(0, 0, w, h), [](float x, float y) { return velvet(x, y, 256, 32); });
+  paint(c, box(0, 0, w, h), [](float x, float y) { return velvet(x, y); });
   float cx = w / 2.0f, cy = h / 2.0f;
   float s = std::min(w, h) * (w > 20 ? 0.28f : 0.26f);
   std::vector<float> tri;
@@ -48,72 +41,105 @@ BITMAP* make_arrow(int w, int h, int direction) {  // 0 down, 1 up, 2 left, 3 ri
     case 2: tri = {cx + s * 0.9f, cy - s * 1.4f, cx + s * 0.9f, cy + s * 1.4f, cx - s * 1.1f, cy}; break;
     default: tri = {cx - s * 0.9f, cy - s * 1.4f, cx - s * 0.9f, cy + s * 1.4f, cx + s * 1.1f, cy}; break;
   }
-  paint(c, polygon(tri), ramp_colour(ramp::kGold, 0.9f));
+  if (w > 20) {
+    std::vector<float> shade = tri;
+    for (size_t i = 0; i < shade.size(); i++) shade[i] += 1.2f;
+    paint(c, polygon(shade), ramp_colour(ramp::kPurple, 0.05f));
+  }
+  paint(c, polygon(tri), [cy, s](float, float y) {
+    return mix(ramp_colour(ramp::kGold, 1.0f), ramp_colour(ramp::kGold, 0.6f), (y - cy + s) / (2 * s));
+  });
   return fit_picture(c, false);
 }
 
-// The title buttons' face, in the title palette: dusky violet stone.
-BITMAP* make_title_button_face() {
-  Canvas c(128, 32);
-  paint(c, box(0, 0, 128, 32), [](float x, float y) {
-    float n = periodic_noise(x, y, 128, 32, 16, 4, 111);
-    return mix(rgb(40, 22, 60), rgb(70, 44, 96), n);
-  });
-  return fit_title(c, false);
-}
-
-// The editor's panel: dark slate with faint veins, repeating every 64 pixels.
+// The editor's panel: dark slate blocks with faint veins, repeating every 64 pixels.
 BITMAP* make_editor_pattern() {
   Canvas c(64, 64);
   paint(c, box(0, 0, 64, 64), [](float x, float y) {
     float n = periodic_noise(x, y, 64, 64, 8, 8, 121) * 0.6f + periodic_noise(x, y, 64, 64, 16, 16, 122) * 0.4f;
-    float vein = periodic_noise(x, y, 64, 64, 4, 4, 123);
-    Rgb base = ramp_colour(ramp::kStone, 0.12f + n * 0.12f);
-    if (std::fabs(vein - 0.5f) < 0.02f) base = ramp_colour(ramp::kStone, 0.3f);
+    int row = int(y) / 16;
+    int bx = (int(x) + (row % 2) * 16) % 64;
+    bool joint = int(y) % 16 == 15 || bx % 32 == 31;
+    Rgb base = mix(ramp_colour(ramp::kStone, 0.12f), ramp_colour(ramp::kBlue, 0.12f), 0.35f);
+    base = mix(base, ramp_colour(ramp::kStone, 0.24f), n * 0.8f);
+    if (joint) base = ramp_colour(ramp::kNight, 0.0f);
+    else if (int(y) % 16 == 0 || bx % 32 == 0) base = mix(base, ramp_colour(ramp::kStone, 0.35f), 0.5f);
     return base;
   });
   return fit_picture(c, true);
 }
 
-// The menus' background: a misty night with faint stars, repeating every 128 pixels.
+// The menus' background: old damask wallpaper of a haunted hall, repeating every 64 pixels.
 BITMAP* make_menu_pattern() {
-  Canvas c(128, 128);
-  paint(c, box(0, 0, 128, 128), [](float x, float y) {
-    float mist = periodic_noise(x, y, 128, 128, 4, 4, 131) * 0.6f + periodic_noise(x, y, 128, 128, 8, 8, 132) * 0.4f;
-    return mix(ramp_colour(ramp::kNight, 0.0f), ramp_colour(ramp::kPurple, 0.2f), mist * 0.9f);
+  const float t = 64;
+  Canvas c(64, 64);
+  paint(c, box(0, 0, t, t), [t](float x, float y) {
+    float n = periodic_noise(x, y, t, t, 4, 4, 131);
+    return mix(ramp_colour(ramp::kPurple, 0.07f), ramp_colour(ramp::kPurple, 0.13f), n);
   });
-  const float stars[][2] = {{13, 21}, {77, 9}, {101, 58}, {40, 90}, {118, 112}, {63, 44}, {24, 120}, {88, 99}};
-  for (auto& s : stars) paint(c, circle(s[0], s[1], 0.8f), ramp_colour(ramp::kLilac, 0.6f));
-  return fit_picture(c, true);
+  // One ornament in the middle and one split over the corners, so the tile repeats.
+  auto ornament = [](float cx, float cy) {
+    return [cx, cy](float x, float y) {
+      float dx = std::fabs(x - cx), dy = y - cy;
+      bool bud = (dx * dx) / 16 + ((dy + 11) * (dy + 11)) / 36 < 1;
+      bool leaf = ((dx - 6) * (dx - 6)) / 20 + ((dy - 1) * (dy - 1)) / 9 < 1 && dx > 2;
+      bool stem = dx < 1.2f && dy > -6 && dy < 12;
+      bool base = (dx * dx) / 30 + ((dy - 12) * (dy - 12)) / 4 < 1;
+      bool curl = std::fabs(std::hypot(dx - 9, dy + 7) - 3.5f) < 1.0f && dy < -4;
+      return bud || leaf || stem || base || curl;
+    };
+  };
+  Rgb ink = ramp_colour(ramp::kPurple, 0.2f);
+  paint(c, ornament(32, 32), ink);
+  for (float ox : {0.0f, 64.0f})
+    for (float oy : {0.0f, 64.0f}) paint(c, ornament(ox, oy), ink);
+  return fit_picture(c, false);
 }
 
-// Ghostly lettering with a dark rim, used by the logo and the panel.
+// Ghostly lettering with a dark rim.
 void paint_ghost_text(Canvas& c, const std::string& face, int size, float x, float baseline,
-                      const std::string& text, float tracking) {
-  auto shadow = [](float, float) { return rgb(8, 4, 16); };
-  for (int dy = -2; dy <= 3; dy++)
-    for (int dx = -2; dx <= 3; dx++)
-      if (dx * dx + dy * dy <= 8) paint_text(c, face, size, x + dx, baseline + dy, text, shadow, tracking);
+                      const std::string& text, float tracking, float rim) {
+  auto shadow = [](float, float) { return rgb(6, 4, 12); };
+  int r = int(std::ceil(rim));
+  for (int dy = -r; dy <= r + 1; dy++)
+    for (int dx = -r; dx <= r + 1; dx++)
+      if (dx * dx + dy * dy <= rim * rim + 1) paint_text(c, face, size, x + dx, baseline + dy, text, shadow, tracking);
   float top = baseline - size * 0.75f;
   paint_text(c, face, size, x, baseline, text, [top, size](float, float y) {
     float t = std::clamp((y - top) / (size * 0.8f), 0.0f, 1.0f);
-    return mix(ramp_colour(ramp::kGhost, 1.0f), ramp_colour(ramp::kGhost, 0.45f), t);
+    return t < 0.5f ? mix(ramp_colour(ramp::kGhost, 1.0f), ramp_colour(ramp::kGhost, 0.72f), t * 2)
+                    : mix(ramp_colour(ramp::kGhost, 0.72f), ramp_colour(ramp::kGhost, 0.42f), (t - 0.5f) * 2);
   }, tracking);
+}
+
+// The largest size at which a text fits a width.
+int size_to_fit(const std::string& face, const std::string& text, float width, float tracking, int largest) {
+  Canvas scratch(1, 1);
+  int size = largest;
+  while (size > 8 && paint_text(scratch, face, size, 0, 0, text, nullptr, tracking, true) > width) size--;
+  return size;
 }
 
 BITMAP* make_menu_logo() {
   const int w = 370, h = 108;
   Canvas c(w, h);
   std::string face = dejavu("DejaVuSerif-Bold.ttf");
-  float width = paint_text(c, face, 64, 0, 0, "Gloomhaunt", nullptr, 1, true);
-  paint_ghost_text(c, face, 64, (w - width) / 2, 74, "Gloomhaunt", 1);
-  // A chase under the name.
-  paint_kiv(c, 120, 93, 7, 0, 70);
-  paint_monster(c, 150, 85, 16, false, 0);
-  paint_monster(c, 175, 85, 16, false, 1);
-  paint_monster(c, 200, 85, 16, true, 0);
-  for (int i = 0; i < 6; i++) paint(c, circle(98 - i * 10, 93, 1.6f), ramp_colour(ramp::kFrost, 0.9f));
-  return fit_sprite(c);
+  int size = size_to_fit(face, "Gloomhaunt", w - 12, 1, 70);
+  float width = paint_text(c, face, size, 0, 0, "Gloomhaunt", nullptr, 1, true);
+  paint_ghost_text(c, face, size, (w - width) / 2, 66, "Gloomhaunt", 1, 2.5f);
+  // A chase under the name: dots, Kiv, and the monsters behind.
+  for (int i = 0; i < 5; i++) paint(c, circle(108 - i * 14, 93, 2), ramp_colour(ramp::kFrost, 0.9f));
+  paint_kiv(c, 130, 93, 8.5f, 1, 70);
+  paint_monster(c, 150, 83, 20, false, 0);
+  paint_monster(c, 174, 83, 20, false, 1);
+  paint_monster(c, 198, 83, 20, false, 0);
+  paint(c, box(222, 92, 362, 94), ramp_colour(ramp::kPurple, 0.5f));
+  paint(c, box(8, 92, 60, 94), ramp_colour(ramp::kPurple, 0.5f));
+  FitOptions o;
+  o.sprite = true;
+  o.backdrop = ramp_colour(ramp::kPurple, 0.1f);
+  o.avoid = {game_colour::kPanelPaper};
+  return fit_to_palette(c, game_palette(), o);
 }
 
 // A framing rim in the bevel colours, as the buttons have.
@@ -124,41 +150,94 @@ void paint_frame(Canvas& c, float x0, float y0, float x1, float y1) {
         game_palette().colour[game_colour::kBevelDark]);
 }
 
+// A corner cobweb: threads from the corner and rings across them.
+void paint_cobweb(Canvas& c, float cx, float cy, float size, int quadrant) {
+  float sx = (quadrant & 1) ? -1 : 1, sy = (quadrant & 2) ? -1 : 1;
+  Rgb thread = ramp_colour(ramp::kLilac, 0.55f);
+  for (int i = 0; i <= 4; i++) {
+    float a = i * kPi / 8;
+    paint(c, thick_line(cx, cy, cx + sx * std::cos(a) * size, cy + sy * std::sin(a) * size, 0.7f), thread);
+  }
+  for (int ring = 1; ring <= 3; ring++) {
+    float r = size * ring / 3.6f;
+    for (int i = 0; i < 4; i++) {
+      float a0 = i * kPi / 8, a1 = (i + 1) * kPi / 8;
+      paint(c, thick_line(cx + sx * std::cos(a0) * r, cy + sy * std::sin(a0) * r, cx + sx * std::cos(a1) * r,
+                          cy + sy * std::sin(a1) * r, 0.6f), thread);
+    }
+  }
+}
+
+constexpr int kPanelW = 172;
+
 BITMAP* make_panel_upper() {
-  const int w = 170, h = 145;
+  const int w = kPanelW, h = 145;
   Canvas c(w, h);
   paint(c, box(0, 0, w, h), [](float x, float y) {
-    return mix(ramp_colour(ramp::kNight, 0.1f), ramp_colour(ramp::kPurple, 0.3f), y / 145.0f);
+    return mix(ramp_colour(ramp::kNight, 0.0f), ramp_colour(ramp::kPurple, 0.32f), y / 145.0f);
   });
-  paint(c, circle(130, 38, 20), ramp_colour(ramp::kBone, 0.95f));
-  paint(c, circle(138, 32, 18), ramp_colour(ramp::kPurple, 0.1f));
+  for (int i = 0; i < 24; i++)
+    paint(c, circle(noise(i * 3.1f, 0.5f, 190) * w, noise(0.5f, i * 2.7f, 191) * 60 + 4, 0.7f),
+          ramp_colour(ramp::kLilac, 0.8f));
+  // The moon behind a crooked roof line.
+  paint(c, circle(128, 34, 20), [](float x, float y) {
+    return mix(ramp_colour(ramp::kBone, 1.0f), ramp_colour(ramp::kBone, 0.75f), noise(x * 0.2f, y * 0.2f, 192));
+  });
+  paint(c, polygon({96, 60, 112, 36, 118, 44, 126, 24, 134, 44, 144, 44, 152, 30, 160, 60}), ramp_colour(ramp::kNight, 0.0f));
   std::string face = dejavu("DejaVuSerif-Bold.ttf");
-  float width = paint_text(c, face, 26, 0, 0, "Gloomhaunt", nullptr, 0, true);
-  paint_ghost_text(c, face, 26, (w - width) / 2, 84, "Gloomhaunt", 0);
-  paint_kiv(c, 40, 118, 9, 0, 70);
-  paint_monster(c, 90, 108, 20, false, 0);
-  paint_monster(c, 118, 108, 20, false, 1);
+  int size = size_to_fit(face, "Gloomhaunt", w - 16, 0, 30);
+  float width = paint_text(c, face, size, 0, 0, "Gloomhaunt", nullptr, 0, true);
+  paint_ghost_text(c, face, size, (w - width) / 2, 88, "Gloomhaunt", 0, 1.5f);
+  paint(c, box(6, 112, w - 6, 145), ramp_colour(ramp::kNight, 0.15f));
+  for (int i = 0; i < 3; i++) paint(c, circle(16 + i * 12, 126, 1.8f), ramp_colour(ramp::kFrost, 0.9f));
+  paint_kiv(c, 56, 126, 9, 1, 70);
+  paint_monster(c, 76, 116, 20, false, 0);
+  paint_monster(c, 100, 116, 20, false, 1);
+  paint_monster(c, 136, 116, 20, true, 0);
   paint_frame(c, 0, 0, w, h);
+  paint_cobweb(c, 3, 3, 22, 0);
   return fit_picture(c, true);
 }
 
+// The plate for the panel lines (score, lives, level, best), in panel paper 159.
+constexpr int kPlateX0 = 30, kPlateY0 = 42, kPlateX1 = 168, kPlateY1 = 218;
+
 BITMAP* make_panel_lower() {
-  const int w = 170, h = 310;
+  const int w = kPanelW, h = 310;
   Canvas c(w, h);
   paint(c, box(0, 0, w, h), [](float x, float y) {
-    return mix(ramp_colour(ramp::kPurple, 0.3f), ramp_colour(ramp::kNight, 0.1f), y / 310.0f);
+    return mix(ramp_colour(ramp::kPurple, 0.3f), ramp_colour(ramp::kNight, 0.05f), y / 310.0f);
   });
   paint_frame(c, 0, 0, w, h);
-  // The plate the game writes the score, lives and level lines on.
-  paint_frame(c, 26, 38, 168, 222);
-  // Candles below the plate.
+  paint_frame(c, kPlateX0 - 4, kPlateY0 - 4, kPlateX1 + 4, kPlateY1 + 4);
+  // A skull keeps watch over the plate.
+  paint(c, ellipse(14, 128, 8, 8.5f), ramp_colour(ramp::kBone, 0.85f));
+  paint(c, box(9, 132, 19, 141), ramp_colour(ramp::kBone, 0.75f));
+  paint(c, ellipse(11, 128, 2.2f, 2.6f), ramp_colour(ramp::kNight, 0.0f));
+  paint(c, ellipse(17, 128, 2.2f, 2.6f), ramp_colour(ramp::kNight, 0.0f));
+  paint(c, polygon({14, 131, 12.8f, 134, 15.2f, 134}), ramp_colour(ramp::kNight, 0.0f));
+  for (int i = 0; i < 3; i++) paint(c, box(10.5f + i * 3, 138, 11.5f + i * 3, 141), ramp_colour(ramp::kNight, 0.0f));
+  // Candles below the plate, with their flames' glow.
+  Canvas flames(w, h);
   for (int i = 0; i < 3; i++) {
-    float x = 50 + i * 35, top = 250 + (i % 2) * 10;
-    paint(c, box(x - 5, top, x + 5, 295), ramp_colour(ramp::kBone, 0.8f));
-    paint(c, ellipse(x, top - 6, 3, 6), ramp_colour(ramp::kGold, 0.85f));
+    float x = 48 + i * 38, top = 252 + (i % 2) * 12;
+    paint(c, box(x - 6, top, x + 6, 292), [x](float px, float) {
+      return mix(ramp_colour(ramp::kBone, 0.95f), ramp_colour(ramp::kBone, 0.5f), (px - x + 6) / 12);
+    });
+    paint(c, ellipse(x - 3, top + 5, 1.6f, 5), ramp_colour(ramp::kBone, 1.0f));
+    paint(c, thick_line(x, top, x, top - 3, 1), ramp_colour(ramp::kNight, 0.0f));
+    paint(flames, ellipse(x, top - 9, 3.6f, 7), rgb(255, 255, 255));
   }
+  glow(c, flames.alpha, 6, ramp_colour(ramp::kGold, 0.6f), 1.0f);
+  for (int i = 0; i < 3; i++) {
+    float x = 48 + i * 38, top = 252 + (i % 2) * 12;
+    paint(c, ellipse(x, top - 9, 3.6f, 7), ramp_colour(ramp::kGold, 0.8f));
+    paint(c, ellipse(x, top - 7, 1.7f, 3.8f), rgb(255, 250, 220));
+  }
+  paint(c, box(20, 292, 152, 298), ramp_colour(ramp::kWood, 0.3f));
+  paint_cobweb(c, w - 4, h - 4, 26, 3);
   BITMAP* bmp = fit_picture(c, true);
-  rectfill(bmp, 29, 41, 164, 218, game_colour::kPanelPaper);
+  rectfill(bmp, kPlateX0, kPlateY0, kPlateX1 - 1, kPlateY1 - 1, game_colour::kPanelPaper);
   return bmp;
 }
 
@@ -166,70 +245,29 @@ BITMAP* make_game_over() {
   const int w = 180, h = 160;
   Canvas c(w, h);
   // A tombstone with the news carved in it.
-  paint(c, either(circle(90, 62, 62), box(28, 62, 152, 150)), [](float x, float y) {
+  Shape stone = either(circle(90, 62, 62), box(28, 62, 152, 150));
+  paint(c, stone, [](float x, float y) {
     float n = fractal_noise(x * 0.15f, y * 0.15f, 141, 3);
-    return ramp_colour(ramp::kStone, 0.3f + n * 0.2f - y * 0.0008f);
+    return ramp_colour(ramp::kStone, 0.32f + n * 0.2f - y * 0.0008f);
   });
-  paint(c, box(10, 146, 170, 160), ramp_colour(ramp::kMoss, 0.25f));
+  paint(c, without(stone, [stone](float x, float y) { return stone(x + 2, y - 2); }), ramp_colour(ramp::kStone, 0.65f));
+  paint(c, without(stone, [stone](float x, float y) { return stone(x - 2, y + 2); }), ramp_colour(ramp::kStone, 0.12f));
+  paint(c, thick_line(124, 40, 132, 58, 1.2f), ramp_colour(ramp::kStone, 0.12f));
+  paint(c, thick_line(132, 58, 128, 70, 1.2f), ramp_colour(ramp::kStone, 0.12f));
+  // Grass and moss at the foot.
+  paint(c, box(6, 146, 174, 160), ramp_colour(ramp::kMoss, 0.2f));
+  for (int i = 0; i < 30; i++) {
+    float x = 8 + i * 5.6f;
+    paint(c, thick_line(x, 150, x + (i % 3) - 1, 138 + (i * 7) % 8, 1.4f), ramp_colour(ramp::kMoss, 0.35f + (i % 4) * 0.06f));
+  }
   std::string face = dejavu("DejaVuSerif-Bold.ttf");
   auto carved = [](float, float) { return ramp_colour(ramp::kStone, 0.08f); };
-  for (auto [text, size, y] : {std::tuple<const char*, int, float>{"R.I.P.", 22, 50}, {"GAME", 30, 92}, {"OVER", 30, 126}}) {
+  for (auto [text, size, y] : {std::tuple<const char*, int, float>{"R.I.P.", 22, 48}, {"GAME", 30, 90}, {"OVER", 30, 124}}) {
     float width = paint_text(c, face, size, 0, 0, text, nullptr, 0, true);
-    paint_text(c, face, size, (w - width) / 2 + 1, y + 1, text, [](float, float) { return ramp_colour(ramp::kStone, 0.6f); });
+    paint_text(c, face, size, (w - width) / 2 + 1, y + 1, text, [](float, float) { return ramp_colour(ramp::kStone, 0.62f); });
     paint_text(c, face, size, (w - width) / 2, y, text, carved);
   }
   return fit_picture(c, false);
-}
-
-BITMAP* make_title_picture() {
-  Canvas c(640, 480);
-  // Sky from the zenith down to a violet glow over the hills.
-  paint(c, box(0, 0, 640, 480), [](float x, float y) {
-    float t = std::clamp(y / 400.0f, 0.0f, 1.0f);
-    return t < 0.6f ? mix(rgb(4, 4, 18), rgb(34, 24, 78), t / 0.6f) : mix(rgb(34, 24, 78), rgb(110, 60, 124), (t - 0.6f) / 0.4f);
-  });
-  // Stars.
-  for (int i = 0; i < 90; i++) {
-    float x = noise(i * 7.3f, 1.5f, 151) * 640, y = noise(2.5f, i * 5.1f, 152) * 280;
-    paint(c, circle(x, y, 0.6f + noise(i, i, 153) * 0.7f), rgb(230, 230, 255));
-  }
-  // The moon with a halo.
-  paint(c, circle(520, 110, 80), [](float x, float y) {
-    float d = std::hypot(x - 520, y - 110) / 80;
-    return mix(rgb(120, 110, 150), rgb(60, 40, 100), d);
-  });
-  paint(c, circle(520, 110, 46), [](float x, float y) {
-    float n = fractal_noise(x * 0.06f, y * 0.06f, 154, 3);
-    return mix(rgb(255, 250, 220), rgb(200, 196, 180), n);
-  });
-  // Hills and the haunted house.
-  paint(c, [](float x, float y) { return y > 350 + 30 * std::sin(x * 0.01f) + 14 * std::sin(x * 0.031f); },
-        rgb(22, 14, 34));
-  paint(c, polygon({430, 360, 430, 250, 470, 210, 510, 250, 510, 300, 560, 300, 560, 240, 585, 200, 610, 240, 610, 360}),
-        rgb(10, 6, 16));
-  for (auto [x, y] : {std::pair<float, float>{455, 270}, {485, 270}, {575, 255}, {530, 320}})
-    paint(c, box(x, y, x + 10, y + 14), rgb(255, 190, 70));
-  paint(c, [](float x, float y) { return y > 410 + 18 * std::sin(x * 0.02f + 1); }, rgb(8, 6, 12));
-  // Gravestones in the foreground.
-  for (int i = 0; i < 6; i++) {
-    float x = 200 + i * 70 + (i % 2) * 15, y = 420 + (i % 3) * 8;
-    paint(c, either(circle(x, y - 22, 12), box(x - 12, y - 22, x + 12, y + 10)), rgb(12, 10, 18));
-  }
-  // The name, large.
-  std::string face = dejavu("DejaVuSerif-Bold.ttf");
-  float width = paint_text(c, face, 96, 0, 0, "Gloomhaunt", nullptr, 2, true);
-  float x = (640 - width) / 2, base = 150;
-  auto shadow = [](float, float) { return rgb(2, 2, 6); };
-  for (int dy = -3; dy <= 5; dy++)
-    for (int dx = -3; dx <= 5; dx++)
-      if (dx * dx + dy * dy <= 18) paint_text(c, face, 96, x + dx, base + dy, "Gloomhaunt", shadow, 2);
-  paint_text(c, face, 96, x, base, "Gloomhaunt", [base](float, float y) {
-    float t = std::clamp((y - (base - 70)) / 80.0f, 0.0f, 1.0f);
-    return mix(rgb(220, 255, 220), rgb(40, 150, 80), t);
-  }, 2);
-  // A dark slab behind the three title buttons.
-  paint(c, rounded_box(2, 218, 158, 327, 6), rgb(12, 6, 20));
-  return fit_title(c, true);
 }
 
 BITMAP* make_unused() {

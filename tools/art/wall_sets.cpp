@@ -85,7 +85,7 @@ Rgb style_colour(int set, int x, int y) {
       float moss = tile_noise(x, y, 5, 7) * 0.7f + tile_noise(x, y, 10, 8) * 0.3f;
       Rgb stone = m ? ramp_colour(ramp::kStone, 0.2f)
                     : ramp_colour(ramp::kStone, 0.36f + tone * 0.12f);
-      if (moss > 0.55f) return ramp_colour(ramp::kMoss, 0.25f + (moss - 0.55f) * 1.2f);
+      if (moss > 0.6f) return mix(stone, ramp_colour(ramp::kMoss, 0.22f + (moss - 0.6f) * 0.8f), 0.8f);
       return stone;
     }
     case 3: {  // coffin wood: dark boards with grain
@@ -98,14 +98,15 @@ Rgb style_colour(int set, int x, int y) {
     case 4: {  // frozen crypt: ice with frost streaks
       float n = tile_noise(x, y, 5, 17);
       float streak = std::fabs(std::sin((x + y) * 3.14159f / 5.0f));
-      float t = 0.40f + (n - 0.5f) * 0.25f + (streak > 0.92f ? 0.2f : 0);
-      return ramp_colour(ramp::kFrost, t);
+      float t = 0.30f + (n - 0.5f) * 0.2f + (streak > 0.95f ? 0.14f : 0);
+      return mix(ramp_colour(ramp::kFrost, t), ramp_colour(ramp::kStone, t), 0.3f);
     }
     case 5: {  // dungeon: dark red bricks
       bool m = brick(x, y, 5, 10, 41, tone);
       float n = tile_noise(x, y, 10, 19);
       return m ? ramp_colour(ramp::kBlood, 0.12f)
-               : ramp_colour(ramp::kBlood, 0.32f + tone * 0.14f + (n - 0.5f) * 0.12f);
+               : mix(ramp_colour(ramp::kBlood, 0.26f + tone * 0.12f + (n - 0.5f) * 0.1f),
+                     ramp_colour(ramp::kWood, 0.3f), 0.25f);
     }
     default: {  // ossuary: bone with dark cracks
       float n = tile_noise(x, y, 10, 23);
