@@ -43,7 +43,7 @@ void paint_sky(Canvas& c) {
 }
 
 void paint_moon(Canvas& c) {
-  const float mx = 498, my = 214, r = 66;
+  const float mx = 524, my = 212, r = 60;
   // A halo that fades into the sky.
   for (int y = 0; y < 400; y++)
     for (int x = 260; x < kW; x++) {
