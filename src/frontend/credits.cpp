@@ -36,8 +36,8 @@ void draw_credits_frame(BITMAP* target, int top) {
   blit(kiv_bitmap(kKivTitlePicture), target, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   FONT* text_font = kiv_font(kKivTextFont);
   for (int i = 0; i < kCreditLineCount; ++i)
-    textout_centre_ex(target, text_font, credit_lines[i], target->w / 2, top + kCreditLineSpacing * i,
-                      kTextColor, -1);
+    textout_centre_ex(target, text_font, credit_lines[i], target->w / 2,
+                      top + kCreditLineSpacing * i, kTextColor, -1);
 }
 
 int next_credits_top(int top, int screen_height) {

@@ -42,8 +42,8 @@ struct MenuButtonSpec {
 
 // One column, each button 40 pixels below the one before.
 constexpr MenuButtonSpec kMenuButtons[kMenuButtonCount] = {
-    {"Start Game", 140}, {"Custom Game", 180},   {"Options", 220},
-    {"View High Scores", 260}, {"Credits", 300}, {"Previous Menu", 340},
+    {"Start Game", 140},       {"Custom Game", 180}, {"Options", 220},
+    {"View High Scores", 260}, {"Credits", 300},     {"Previous Menu", 340},
 };
 
 // The buttons live on the heap while the menu is shown; draw_menu_screen needs them.
@@ -60,7 +60,8 @@ void draw_menu_screen() {
   draw_sprite(screen, kiv_bitmap(kKivMenuLogo), kLogoX, kLogoY);
   show_mouse(screen);
   // The drawing order is the menu's own, not the column's.
-  const MenuButton order[] = {kStartGame, kCustomGame, kPreviousMenu, kViewHighScores, kCredits, kOptions};
+  const MenuButton order[] = {kStartGame,      kCustomGame, kPreviousMenu,
+                              kViewHighScores, kCredits,    kOptions};
   for (MenuButton b : order)
     if (menu_buttons[b]) menu_buttons[b]->draw();
 }

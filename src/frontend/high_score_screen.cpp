@@ -3,6 +3,7 @@
 #include "frontend/high_score_screen.h"
 
 #include <allegro.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -75,7 +76,8 @@ NameKey edit_high_score_name(char* name, std::size_t size, int character, bool b
   std::size_t length = strnlen(name, size);
   int limit = kHighScoreNameMax;
   if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
-  if (character >= kFirstPrintable && character <= kLastPrintable && static_cast<int>(length) < limit) {
+  if (character >= kFirstPrintable && character <= kLastPrintable &&
+      static_cast<int>(length) < limit) {
     name[length] = static_cast<char>(character);
     name[length + 1] = '\0';
     return kNameAppended;
@@ -119,7 +121,8 @@ void enter_high_score_name() {
   rectfill(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, 1);
   solid_mode();
   rect(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, kFrameColor);
-  textout_centre_ex(screen, kiv_font(kKivHeadingFont), "You got high score", 210, 160, kTextColor, -1);
+  textout_centre_ex(screen, kiv_font(kKivHeadingFont), "You got high score", 210, 160, kTextColor,
+                    -1);
   rectfill(screen, kFieldX1, kFieldY1, kFieldX2, kFieldY2, kFieldColor);
   rect(screen, kFieldX1, kFieldY1, kFieldX2, kFieldY2, kFrameColor);
 
@@ -139,7 +142,8 @@ void enter_high_score_name() {
     if (result == kNameDone) break;
     // The key click sounds even with sound switched off.
     if (result == kNameAppended || result == kNameErased) play_cue(kCueKeyClick);
-    if (result == kNameErased) rectfill(screen, kFieldX1 + 1, kFieldY1 + 1, kFieldX2 - 1, kFieldY2 - 1, kFieldColor);
+    if (result == kNameErased)
+      rectfill(screen, kFieldX1 + 1, kFieldY1 + 1, kFieldX2 - 1, kFieldY2 - 1, kFieldColor);
     textout_ex(screen, text_font, name, kNameX, kNameY, kTextColor, kFieldColor);
     textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,
                kFieldColor);
@@ -162,7 +166,8 @@ void draw_high_score_table() {
   for (int i = 0; i < kHighScoreCount; ++i) {
     const HighScoreEntry& entry = high_scores.entries[i];
     int y = kFirstRowY + kRowHeight * i;
-    textout_ex(screen, text_font, format_place_and_name(i + 1, entry.name), kPlaceX, y, kTextColor, -1);
+    textout_ex(screen, text_font, format_place_and_name(i + 1, entry.name), kPlaceX, y, kTextColor,
+               -1);
     textout_ex(screen, text_font, format_score(entry.score), kScoreX, y, kTextColor, -1);
     textout_ex(screen, text_font, format_level(entry.level), kLevelX, y, kTextColor, -1);
   }

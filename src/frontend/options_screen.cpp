@@ -2,6 +2,7 @@
 #include "frontend/options_screen.h"
 
 #include <allegro.h>
+
 #include <cstdio>
 
 #include "resources/resources.h"
@@ -107,9 +108,9 @@ void run_options_screen() {
   Button difficulty_up = make_button(nullptr, 395, 300, 425, 330, kKivArrowRight);
 
   draw_options_page();
-  Button* all[] = {&exit_button, &sound_switch,  &music_switch,       &sound_down,
-                   &sound_readout, &sound_up,    &music_down,         &music_readout,
-                   &music_up,    &difficulty_down, &difficulty_readout, &difficulty_up};
+  Button* all[] = {&exit_button,   &sound_switch,    &music_switch,       &sound_down,
+                   &sound_readout, &sound_up,        &music_down,         &music_readout,
+                   &music_up,      &difficulty_down, &difficulty_readout, &difficulty_up};
   for (Button* b : all) b->draw();
   show_mouse(nullptr);
   fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);

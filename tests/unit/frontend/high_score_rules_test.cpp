@@ -27,13 +27,13 @@ TEST(HighScorePlacement, PlacesEachScoreBelowEqualOnesAndDropsPlaceFifteen) {
     int score;
     int place;  // -1: does not qualify
   } cases[] = {
-      {100, -1},   // equal to place 15
-      {50, -1},    // below place 15
-      {101, 14},   // just beats place 15
-      {1500, 1},   // equal to the top: below the older entry
-      {1501, 0},   // new best
-      {850, 7},    // between 900 and 800
-      {800, 8},    // equal to place 8: goes to place 9
+      {100, -1},  // equal to place 15
+      {50, -1},   // below place 15
+      {101, 14},  // just beats place 15
+      {1500, 1},  // equal to the top: below the older entry
+      {1501, 0},  // new best
+      {850, 7},   // between 900 and 800
+      {800, 8},   // equal to place 8: goes to place 9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);

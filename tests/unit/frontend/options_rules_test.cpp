@@ -25,8 +25,8 @@ TEST(OptionsDifficulty, StopsAtHardAndAtEasy) {
     bool changed;
     int after;
   } cases[] = {
-      {0, true, true, 1},  {1, true, true, 2},   {2, true, false, 2},
-      {2, false, true, 1}, {1, false, true, 0},  {0, false, false, 0},
+      {0, true, true, 1},  {1, true, true, 2},  {2, true, false, 2},
+      {2, false, true, 1}, {1, false, true, 0}, {0, false, false, 0},
   };
   for (const Case& c : cases) {
     int difficulty = c.before;
