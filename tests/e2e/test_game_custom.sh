@@ -1,0 +1,38 @@
+#!/bin/bash
+# A whole game on a custom maze, after choosing Easy in Options: GAME, Options,
+# Custom Game, the file selector, RIGHT held until the corridor is cleared,
+# the name typed, the high-score screen, Exit, Previous Menu, EXIT. Then
+# "kiv.hsc" holds the name, the Easy score (the dots' values, no bonus) and level 1.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/game_maps.sh"
+
+e2e_setup
+# No monsters at all: a count of 0 plus Easy's bonus of 0.
+write_corridor_map "$WORK/corridor.map" 0
+start_game
+wait_title_screen
+open_game_menu
+
+note "Options: Normal -> Easy"
+click $MENU_X $MENU_OPTIONS_Y
+sleep "$FADE_WAIT"
+click $OPTIONS_EASIER_X $OPTIONS_DIFFICULTY_Y
+click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
+sleep "$FADE_WAIT"
+
+note "Custom Game on corridor.map, RIGHT held until the maze is cleared"
+start_custom_map corridor.map
+hold_key Right 4
+sleep 1
+
+note "name entry and the high-score screen"
+type_text "Tester"
+press_key Return
+sleep 1
+click $SCORES_EXIT_X $SCORES_EXIT_Y
+sleep 1
+leave_to_exit
+
+expect_eq "$((CORRIDOR_DOTS * CORRIDOR_DOT_VALUE)) 1 Tester" "$(hsc_entry 0)" "best entry of kiv.hsc"
+expect_eq "0 1 Kiv-Killer" "$(hsc_entry 1)" "second entry of kiv.hsc"
+e2e_pass
