@@ -1,5 +1,4 @@
 // The built-in mazes: every source passes the checks, and maps.dat holds them in order.
-#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(BuiltInMazes, EverySourcePassesTheChecks) {
 }
 
 TEST(BuiltInMazes, MapsDatHoldsTheCompiledMazesInOrder) {
-  ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+  start_headless();
   DATAFILE* maps = load_datafile(RUN_DIR "/maps.dat");
   ASSERT_NE(maps, nullptr);
   int objects = 0;
