@@ -1,0 +1,61 @@
+#!/bin/bash
+# Leaving a game and screenshots in play, on a custom corridor maze whose
+# monsters are shut in their pocket: F10 writes "kivgame.pcx" once per press
+# (when the key comes up); ESC asks, N plays on; ESC then Y ends the game with
+# the game-over picture until SPACE, a score of 0 does not enter the table.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/game_maps.sh"
+
+# The game-over picture's grass strip, on the screen: one flat colour.
+GRASS_W=140 GRASS_H=8 GRASS_X=170 GRASS_Y=310
+
+e2e_setup
+write_corridor_map "$WORK/corridor.map" 1  # two monsters on Normal, both in the pocket
+start_game
+wait_title_screen
+open_game_menu
+start_custom_map corridor.map
+
+note "F10 held: the screenshot comes once the key is released, once"
+key_down F10
+sleep 0.5
+[ -e kivgame.pcx ] && fail "kivgame.pcx written while F10 was still down"
+key_up F10
+wait_for_file kivgame.pcx 5
+expect_eq "640 480" "$(pcx_size kivgame.pcx)" "screenshot size"
+rm -f kivgame.pcx
+sleep 1
+[ -e kivgame.pcx ] && fail "kivgame.pcx written again without a new press"
+
+note "ESC, N: play goes on (F10 still answers)"
+press_key Escape
+sleep 0.3
+press_key n
+sleep 0.3
+press_key F10
+wait_for_file kivgame.pcx 5
+rm -f kivgame.pcx
+
+note "ESC, Y: the game-over picture stays until SPACE"
+screen_capture "$WORK/playing.png"
+press_key Escape
+sleep 0.3
+press_key y
+sleep 1
+screen_capture "$WORK/over1.png"
+sleep 1
+screen_capture "$WORK/over2.png"
+same_region "$WORK/over1.png" "$WORK/over2.png" 440 440 20 20 || fail "the playfield still moves after Y"
+expect_eq 1 "$(region_colours "$WORK/over1.png" $GRASS_W $GRASS_H $GRASS_X $GRASS_Y)" "colours of the grass strip"
+same_region "$WORK/playing.png" "$WORK/over1.png" $GRASS_W $GRASS_H $GRASS_X $GRASS_Y &&
+  fail "no game-over picture over the playfield"
+press_key F10
+sleep 0.5
+[ -e kivgame.pcx ] && fail "F10 answered after the game ended"
+press_key space
+sleep "$FADE_WAIT"
+
+note "back in the menu: a score of 0 leaves the table as it was"
+leave_to_exit
+expect_eq "0 1 Kiv-Killer" "$(hsc_entry 0)" "best entry of kiv.hsc"
+e2e_pass
