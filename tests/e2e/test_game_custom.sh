@@ -1,6 +1,6 @@
 #!/bin/bash
 # A whole game on a custom maze, after choosing Easy in Options: GAME, Options,
-# Custom Game, the file selector, RIGHT held until the corridor is cleared,
+# a refused short map file, Custom Game, the file selector, RIGHT held until the corridor is cleared,
 # the name typed, the high-score screen, Exit, Previous Menu, EXIT. Then
 # "kiv.hsc" holds the name, the Easy score (the dots' values, no bonus) and level 1.
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +19,13 @@ sleep "$FADE_WAIT"
 click $OPTIONS_EASIER_X $OPTIONS_DIFFICULTY_Y
 click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
 sleep "$FADE_WAIT"
+
+note "a map file cut short is refused with an alert; OK brings the menu back"
+head -c 995 "$WORK/corridor.map" >"$WORK/short.map"
+start_custom_map short.map
+screen_capture "$WORK/refused.png"
+press_key Return
+sleep 1
 
 note "Custom Game on corridor.map, RIGHT held until the maze is cleared"
 start_custom_map corridor.map
