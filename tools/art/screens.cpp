@@ -254,11 +254,11 @@ BITMAP* make_game_over() {
   paint(c, without(stone, [stone](float x, float y) { return stone(x - 2, y + 2); }), ramp_colour(ramp::kStone, 0.12f));
   paint(c, thick_line(124, 40, 132, 58, 1.2f), ramp_colour(ramp::kStone, 0.12f));
   paint(c, thick_line(132, 58, 128, 70, 1.2f), ramp_colour(ramp::kStone, 0.12f));
-  // Grass and moss at the foot.
+  // Grass on a flat strip of turf at the foot (the strip is one colour throughout).
   paint(c, box(6, 146, 174, 160), ramp_colour(ramp::kMoss, 0.2f));
   for (int i = 0; i < 30; i++) {
     float x = 8 + i * 5.6f;
-    paint(c, thick_line(x, 150, x + (i % 3) - 1, 138 + (i * 7) % 8, 1.4f), ramp_colour(ramp::kMoss, 0.35f + (i % 4) * 0.06f));
+    paint(c, thick_line(x, 146, x + (i % 3) - 1, 136 + (i * 7) % 8, 1.4f), ramp_colour(ramp::kMoss, 0.35f + (i % 4) * 0.06f));
   }
   std::string face = dejavu("DejaVuSerif-Bold.ttf");
   auto carved = [](float, float) { return ramp_colour(ramp::kStone, 0.08f); };

@@ -127,7 +127,17 @@ bool in_piece(int joins, bool plain, float x, float y) {
   if ((joins & kDown) && band_x && y >= hi) return true;
   if ((joins & kLeft) && band_y && x < lo) return true;
   if ((joins & kRight) && band_y && x >= hi) return true;
-  if (!band_x || !band_y) return false;
+  if (!band_x || !band_y) {
+    // Where two joined sides meet, a rounded fillet fills the inner corner of
+    // the bend; it ends before the tile's edges, so the edges stay the band.
+    if (x < 0 || x >= kTile || y < 0 || y >= kTile) return false;
+    bool left_part = x < lo, top_part = y < lo;
+    if (band_x || band_y) return false;  // beside the core: an unjoined side's margin
+    int side_x = left_part ? kLeft : kRight, side_y = top_part ? kUp : kDown;
+    if (!(joins & side_x) || !(joins & side_y)) return false;
+    float cx = left_part ? 0 : kTile, cy = top_part ? 0 : kTile;
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) > kMargin * kMargin;
+  }
   // Round the core's corners where neither neighbouring side is joined.
   float r = kCornerRadius;
   auto round_corner = [&](float cx, float cy, int side_a, int side_b) {

@@ -138,6 +138,20 @@ TEST_F(ArtTest, WallPiecesJoinExactlyTheirNeighboursWithoutSeams) {
   EXPECT_GE(std::count(band.begin(), band.end(), '#'), 10);
 }
 
+TEST_F(ArtTest, ItemsAndMarkersShowOnTheFloorAndBlankFloorIsTheFloor) {
+  // The editor blits these and the game draws the items as sprites: each must
+  // cover the middle of its tile, so a painted cell never looks blank.
+  for (int k = 0; k <= 16; k++) {
+    BITMAP* tile = bitmap(sets[kItemSet], k);
+    if (k == kBlankFloor % 100) {
+      for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 20; x++) ASSERT_EQ(getpixel(tile, x, y), 0) << x << "," << y;
+    } else {
+      EXPECT_NE(getpixel(tile, 10, 10), 0) << "set 7 object " << k;
+    }
+  }
+}
+
 TEST_F(ArtTest, NamedColoursCanBeToldApart) {
   // Text and score on the panel plate; bevel pairs; the file selector's ink on its paper.
   EXPECT_GT(brightness(kKivGamePalette, 15) - brightness(kKivGamePalette, 159), 35);
