@@ -10,8 +10,10 @@
 namespace {
 
 int library_file_select(const char* title, char* path, const char* ext, std::size_t size) {
-  // The selector is told the buffer's size, so nothing typed can run past it.
-  return file_select_ex(title, path, ext, static_cast<int>(size), 0, 0);
+  // The selector is told the buffer's size, so nothing typed can run past it;
+  // it keeps the classic selector's size.
+  return file_select_ex(title, path, ext, static_cast<int>(size), OLD_FILESEL_WIDTH,
+                        OLD_FILESEL_HEIGHT);
 }
 
 int library_alert(const char* line1, const char* line2, const char* line3, const char* button1,
