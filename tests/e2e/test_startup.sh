@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 EXIT_X=80 EXIT_Y=302      # middle of the EXIT button (10,290)-(150,315)
-GAME_X1=10 GAME_Y1=230    # GAME button's outer corner
+GAME_X1=10 GAME_Y1=230 GAME_X2=150 GAME_Y2=255   # the GAME button's outer bevel lines
 
 # The start-up lines up to the title screen; the sound lines depend on the machine.
 check_startup_lines() {
@@ -59,8 +59,12 @@ run_to_title() {
 note "EXIT: status 0, lines, banner, default kiv.hsc"
 e2e_setup
 run_to_title
-# A click on GAME's outer bevel line does nothing (the game menu would stop the music and repaint).
-click $GAME_X1 $GAME_Y1
+# Clicks on GAME's outer bevel lines do nothing: had the menu opened, the
+# EXIT click below would land on the menu and the game would not end.
+click 80 $GAME_Y1
+click $GAME_X1 242
+click $GAME_X2 242
+click 80 $GAME_Y2
 click $EXIT_X $EXIT_Y
 wait_exit
 expect_eq 0 "$GAME_STATUS" "exit status after EXIT"
