@@ -183,7 +183,16 @@ BITMAP* make_panel_upper() {
   paint(c, circle(128, 34, 20), [](float x, float y) {
     return mix(ramp_colour(ramp::kBone, 1.0f), ramp_colour(ramp::kBone, 0.75f), noise(x * 0.2f, y * 0.2f, 192));
   });
-  paint(c, polygon({96, 60, 112, 36, 118, 44, 126, 24, 134, 44, 144, 44, 152, 30, 160, 60}), ramp_colour(ramp::kNight, 0.0f));
+  // The haunted house against it, two windows lit.
+  Rgb ink = ramp_colour(ramp::kNight, 0.0f);
+  paint(c, box(108, 42, 150, 62), ink);
+  paint(c, polygon({104, 44, 126, 28, 148, 44}), ink);
+  paint(c, box(140, 30, 154, 62), ink);
+  paint(c, polygon({137, 32, 147, 10, 157, 32}), ink);
+  paint(c, box(114, 30, 118, 40), ink);
+  paint(c, box(96, 58, 166, 62), ink);
+  paint(c, box(119, 46, 123, 51), ramp_colour(ramp::kGold, 0.85f));
+  paint(c, box(145, 38, 149, 43), ramp_colour(ramp::kGold, 0.85f));
   std::string face = dejavu("DejaVuSerif-Bold.ttf");
   int size = size_to_fit(face, "Gloomhaunt", w - 16, 0, 30);
   float width = paint_text(c, face, size, 0, 0, "Gloomhaunt", nullptr, 0, true);
