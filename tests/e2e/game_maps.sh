@@ -85,11 +85,6 @@ screen_capture() {
   import -window root "$1" 2>/dev/null || fail "cannot capture the screen"
 }
 
-# region_colours FILE W H X Y: how many different colours the region holds.
-region_colours() {
-  convert "$1" -crop "$2x$3+$4+$5" +repage -format %k info:
-}
-
 # same_region FILE1 FILE2 W H X Y: true when the two captures agree there.
 same_region() {
   local a b

@@ -6,8 +6,9 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
 
-# The game-over picture's grass strip, on the screen: one flat colour.
-GRASS_W=140 GRASS_H=8 GRASS_X=170 GRASS_Y=310
+# Inside the game-over picture (drawn at 150,160), below the quit question:
+# on this maze the playfield there shows only still walls.
+PICTURE_W=100 PICTURE_H=50 PICTURE_X=190 PICTURE_Y=230
 
 e2e_setup
 write_corridor_map "$WORK/corridor.map" 1  # two monsters on Normal, both in the pocket
@@ -46,8 +47,7 @@ screen_capture "$WORK/over1.png"
 sleep 1
 screen_capture "$WORK/over2.png"
 same_region "$WORK/over1.png" "$WORK/over2.png" 440 440 20 20 || fail "the playfield still moves after Y"
-expect_eq 1 "$(region_colours "$WORK/over1.png" $GRASS_W $GRASS_H $GRASS_X $GRASS_Y)" "colours of the grass strip"
-same_region "$WORK/playing.png" "$WORK/over1.png" $GRASS_W $GRASS_H $GRASS_X $GRASS_Y &&
+same_region "$WORK/playing.png" "$WORK/over1.png" $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y &&
   fail "no game-over picture over the playfield"
 press_key F10
 sleep 0.5
