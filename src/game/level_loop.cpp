@@ -31,9 +31,8 @@ void frame_tick() { ++frames_due; }
 END_OF_FUNCTION(frame_tick)
 
 void wait_for_frame() {
-  while (frames_due.load() == 0) yield_pass();
   // Frames missed while the loop was held up are dropped, not caught up.
-  frames_due = 0;
+  while (frames_due.exchange(0) == 0) yield_pass();
 }
 
 void wait_until_down(int k) {
