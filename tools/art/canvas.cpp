@@ -52,10 +52,10 @@ void Canvas::set_index(int x, int y, int index) {
 void paint(Canvas& c, const Shape& shape, const Shader& shader, int x0, int y0, int x1, int y1) {
   if (x1 < 0) x1 = c.w - 1;
   if (y1 < 0) y1 = c.h - 1;
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, c.w - 1);
-  y1 = std::min(y1, c.h - 1);
+  x0 = std::max({x0, 0, int(std::floor(std::max(shape.x0, -1e6f)))});
+  y0 = std::max({y0, 0, int(std::floor(std::max(shape.y0, -1e6f)))});
+  x1 = std::min({x1, c.w - 1, int(std::ceil(std::min(shape.x1, 1e6f)))});
+  y1 = std::min({y1, c.h - 1, int(std::ceil(std::min(shape.y1, 1e6f)))});
   for (int y = y0; y <= y1; y++) {
     for (int x = x0; x <= x1; x++) {
       int hits = 0;
@@ -72,31 +72,39 @@ void paint(Canvas& c, const Shape& shape, Rgb colour) {
 }
 
 Shape circle(float cx, float cy, float r) {
-  return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+  return Shape([=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; },
+               cx - r, cy - r, cx + r, cy + r);
 }
 
 Shape ellipse(float cx, float cy, float rx, float ry) {
-  return [=](float x, float y) {
+  return Shape([=](float x, float y) {
     float dx = (x - cx) / rx, dy = (y - cy) / ry;
     return dx * dx + dy * dy <= 1;
-  };
+  }, cx - rx, cy - ry, cx + rx, cy + ry);
 }
 
 Shape box(float x0, float y0, float x1, float y1) {
-  return [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+  return Shape([=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, x0, y0, x1, y1);
 }
 
 Shape rounded_box(float x0, float y0, float x1, float y1, float radius) {
-  return [=](float x, float y) {
+  return Shape([=](float x, float y) {
     if (x < x0 || x >= x1 || y < y0 || y >= y1) return false;
     float cx = std::clamp(x, x0 + radius, x1 - radius);
     float cy = std::clamp(y, y0 + radius, y1 - radius);
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
-  };
+  }, x0, y0, x1, y1);
 }
 
 Shape polygon(std::vector<float> p) {
-  return [p](float x, float y) {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  for (size_t i = 0; i + 1 < p.size(); i += 2) {
+    left = std::min(left, p[i]);
+    right = std::max(right, p[i]);
+    top = std::min(top, p[i + 1]);
+    bottom = std::max(bottom, p[i + 1]);
+  }
+  return Shape([p](float x, float y) {
     bool in = false;
     size_t n = p.size() / 2;
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
@@ -104,27 +112,29 @@ Shape polygon(std::vector<float> p) {
       if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
     }
     return in;
-  };
+  }, left, top, right, bottom);
 }
 
 Shape thick_line(float x0, float y0, float x1, float y1, float width) {
-  return [=](float x, float y) {
+  return Shape([=](float x, float y) {
     float dx = x1 - x0, dy = y1 - y0;
     float len2 = dx * dx + dy * dy;
     float t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f) : 0;
     float px = x0 + t * dx - x, py = y0 + t * dy - y;
     return px * px + py * py <= width * width / 4;
-  };
+  }, std::min(x0, x1) - width, std::min(y0, y1) - width, std::max(x0, x1) + width, std::max(y0, y1) + width);
 }
 
 Shape both(Shape a, Shape b) {
-  return [a, b](float x, float y) { return a(x, y) && b(x, y); };
+  return Shape([a, b](float x, float y) { return a(x, y) && b(x, y); }, std::max(a.x0, b.x0),
+               std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1));
 }
 Shape either(Shape a, Shape b) {
-  return [a, b](float x, float y) { return a(x, y) || b(x, y); };
+  return Shape([a, b](float x, float y) { return a(x, y) || b(x, y); }, std::min(a.x0, b.x0),
+               std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1));
 }
 Shape without(Shape a, Shape b) {
-  return [a, b](float x, float y) { return a(x, y) && !b(x, y); };
+  return Shape([a, b](float x, float y) { return a(x, y) && !b(x, y); }, a.x0, a.y0, a.x1, a.y1);
 }
 
 static float lattice(int x, int y, int seed) {

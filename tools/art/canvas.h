@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 struct Rgb {
@@ -35,7 +36,19 @@ struct Canvas {
   Rgb at(int x, int y) const { return colour[y * w + x]; }
 };
 
-using Shape = std::function<bool(float x, float y)>;
+// A region to paint: a point test, and a box outside which it holds no point
+// (painting visits only that box).
+struct Shape {
+  std::function<bool(float x, float y)> test;
+  float x0 = -1e9f, y0 = -1e9f, x1 = 1e9f, y1 = 1e9f;
+
+  Shape() = default;
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Shape>>>
+  Shape(F f) : test(std::move(f)) {}
+  Shape(std::function<bool(float, float)> f, float left, float top, float right, float bottom)
+      : test(std::move(f)), x0(left), y0(top), x1(right), y1(bottom) {}
+  bool operator()(float x, float y) const { return test(x, y); }
+};
 using Shader = std::function<Rgb(float x, float y)>;
 
 // Paints a shape with coverage from 4x4 samples per pixel, over the box given.
