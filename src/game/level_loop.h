@@ -7,6 +7,3 @@
 void play_level(const MapRecord& map);
 // The 5 ms tick: counts for Kiv's and the monsters' steps.
 void timer_tick();
-
-// Passes of the level loop per second: one per frame of a 60 Hz display.
-constexpr int kPassesPerSecond = 60;
