@@ -74,22 +74,23 @@ BITMAP* make_menu_pattern() {
   const float t = 64;
   Canvas c(64, 64);
   paint(c, box(0, 0, t, t), [t](float x, float y) {
-    float n = periodic_noise(x, y, t, t, 4, 4, 131);
-    return mix(ramp_colour(ramp::kPurple, 0.07f), ramp_colour(ramp::kPurple, 0.13f), n);
+    float n = periodic_noise(x, y, t, t, 8, 8, 131);
+    bool stripe = std::fmod(x, 16.0f) < 1.0f;
+    return mix(ramp_colour(ramp::kPurple, 0.08f), ramp_colour(ramp::kPurple, stripe ? 0.14f : 0.11f), n * 0.6f + (stripe ? 0.4f : 0));
   });
   // One ornament in the middle and one split over the corners, so the tile repeats.
   auto ornament = [](float cx, float cy) {
     return [cx, cy](float x, float y) {
       float dx = std::fabs(x - cx), dy = y - cy;
-      bool bud = (dx * dx) / 16 + ((dy + 11) * (dy + 11)) / 36 < 1;
-      bool leaf = ((dx - 6) * (dx - 6)) / 20 + ((dy - 1) * (dy - 1)) / 9 < 1 && dx > 2;
-      bool stem = dx < 1.2f && dy > -6 && dy < 12;
-      bool base = (dx * dx) / 30 + ((dy - 12) * (dy - 12)) / 4 < 1;
-      bool curl = std::fabs(std::hypot(dx - 9, dy + 7) - 3.5f) < 1.0f && dy < -4;
-      return bud || leaf || stem || base || curl;
+      bool bud = (dx * dx) / 6 + ((dy + 9) * (dy + 9)) / 20 < 1;
+      bool leaf = std::fabs(std::hypot(dx - 7, dy + 1) - 4.5f) < 0.8f && dy > -3;
+      bool stem = dx < 0.9f && dy > -5 && dy < 11;
+      bool foot = (dx * dx) / 16 + ((dy - 11) * (dy - 11)) / 2 < 1;
+      bool curl = std::fabs(std::hypot(dx - 8, dy + 8) - 3) < 0.8f && dy < -6;
+      return bud || leaf || stem || foot || curl;
     };
   };
-  Rgb ink = ramp_colour(ramp::kPurple, 0.2f);
+  Rgb ink = ramp_colour(ramp::kPurple, 0.19f);
   paint(c, ornament(32, 32), ink);
   for (float ox : {0.0f, 64.0f})
     for (float oy : {0.0f, 64.0f}) paint(c, ornament(ox, oy), ink);
