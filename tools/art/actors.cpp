@@ -35,30 +35,60 @@ Shape local(const Facing& f, std::function<bool(float, float)> s) {
 
 }  // namespace
 
+// Kiv is a pumpkin spirit: a ribbed orange head with a stalk, a carved eye
+// that glows from within, and a toothy mouth that opens and shuts.
 void paint_kiv(Canvas& c, float cx, float cy, float radius, int direction, float mouth_degrees) {
   Facing f{direction, cx, cy};
   float half = mouth_degrees * kPi / 360.0f;
-  auto body = [radius, half](float x, float y) {
-    if (x * x + y * y > radius * radius) return false;
-    float angle = std::atan2(std::fabs(y), x);
-    return angle > half || (x < 0.8f && half < 0.05f);
+  float r = radius * 0.93f, oy = radius * 0.07f;  // room for the stalk above
+  auto in_head = [r, oy](float x, float y) {
+    float dy = (y - oy) / 0.94f;
+    return x * x + dy * dy <= r * r;
   };
-  // A glowing amber body, lit from the upper left.
-  paint(c, local(f, body), [cx, cy, radius](float x, float y) {
-    float d = std::hypot(x - (cx - radius * 0.35f), y - (cy - radius * 0.4f)) / (radius * 1.6f);
-    return mix(ramp_colour(ramp::kGold, 0.98f), ramp_colour(ramp::kPumpkin, 0.42f), std::min(d, 1.0f));
+  auto in_mouth = [half, oy](float x, float y) {
+    float angle = std::atan2(std::fabs(y - oy), x);
+    return half > 0.05f ? angle <= half : (x > 0.8f && std::fabs(y - oy) < 0.45f);
+  };
+  auto head = [=](float x, float y) { return in_head(x, y) && !in_mouth(x, y); };
+  paint(c, local(f, head), [=](float x, float y) {
+    float lx, ly;
+    f.to_local(x, y, lx, ly);
+    // Lit from the upper left of the screen, with darker ribs from stalk to chin.
+    float d = std::hypot(x - (cx - r * 0.4f), y - (cy - r * 0.45f)) / (r * 1.7f);
+    Rgb skin = mix(ramp_colour(ramp::kPumpkin, 0.92f), ramp_colour(ramp::kPumpkin, 0.45f), std::min(d, 1.0f));
+    float across = std::sqrt(std::max(0.0f, 1 - ((ly - oy) / r) * ((ly - oy) / r)));
+    for (float k : {-0.5f, 0.0f, 0.5f})
+      if (std::fabs(lx - k * r * across) < 0.55f) skin = mix(skin, ramp_colour(ramp::kPumpkin, 0.3f), 0.55f);
+    return skin;
   });
-  // The eye sits above the mouth, towards the front.
-  auto eye = [radius](float x, float y) {
-    float ex = radius * 0.18f, ey = -radius * 0.52f;
-    return (x - ex) * (x - ex) + (y - ey) * (y - ey) <= radius * radius * 0.045f;
+  // The stalk, bent back.
+  auto stalk = [=](float x, float y) {
+    float sx = -r * 0.18f + (y + r) * 0.25f;
+    return y < -r + oy + 1.5f && y > -r + oy - 2.6f && std::fabs(x - sx) < 1.1f;
   };
-  paint(c, local(f, eye), rgb(30, 12, 4));
-  auto glint = [radius](float x, float y) {
-    float ex = radius * 0.26f, ey = -radius * 0.6f;
-    return (x - ex) * (x - ex) + (y - ey) * (y - ey) <= radius * radius * 0.01f;
+  paint(c, local(f, stalk), ramp_colour(ramp::kMoss, 0.45f));
+  // A carved triangular eye, glowing, above the mouth and towards the front.
+  auto eye = [=](float x, float y) {
+    float ex = r * 0.12f, ey = oy - r * 0.5f, s = r * 0.3f;
+    float u = (x - ex) / s, v = (y - ey) / s;
+    return v < 0.55f && v > -0.75f + std::fabs(u) * 1.3f;
   };
-  paint(c, local(f, glint), rgb(255, 255, 255));
+  auto eye_rim = [=](float x, float y) {
+    float ex = r * 0.12f, ey = oy - r * 0.5f, s = r * 0.3f + 0.9f;
+    float u = (x - ex) / s, v = (y - ey) / s;
+    return v < 0.62f && v > -0.75f + std::fabs(u) * 1.3f;
+  };
+  paint(c, local(f, eye_rim), ramp_colour(ramp::kPumpkin, 0.15f));
+  paint(c, local(f, eye), ramp_colour(ramp::kGold, 1.0f));
+  // Teeth on both jaws when the mouth is open.
+  if (half > 0.3f) {
+    auto teeth = [=](float x, float y) {
+      float tx = r * 0.55f, jaw = std::tan(half) * tx;
+      float dy = std::fabs(y - oy);
+      return std::fabs(x - tx) < 1.2f - (jaw - dy) * 0.6f && dy < jaw && dy > jaw - 2.0f;
+    };
+    paint(c, local(f, both(teeth, in_head)), ramp_colour(ramp::kBone, 1.0f));
+  }
 }
 
 void paint_monster(Canvas& c, float ox, float oy, float size, bool edible, int phase) {

@@ -37,16 +37,14 @@ void paint_dot(Canvas& c, int kind) {
 
 void paint_power(Canvas& c, int kind) {
   switch (kind) {
-    case 5: {  // jack-o'-lantern
-      paint(c, box(9, 1.5f, 11.5f, 5), ramp_colour(ramp::kMoss, 0.4f));
-      paint(c, ellipse(10, 11.5f, 8.5f, 7), [](float x, float y) {
-        float ribs = std::fabs(std::sin((x - 10) * 0.55f));
-        return ramp_colour(ramp::kPumpkin, 0.45f + 0.2f * ribs - (y - 11) * 0.02f);
-      });
-      Rgb glow = ramp_colour(ramp::kGold, 1.0f);
-      paint(c, polygon({5, 10, 8.5f, 10, 6.8f, 7.2f}), glow);
-      paint(c, polygon({11.5f, 10, 15, 10, 13.2f, 7.2f}), glow);
-      paint(c, polygon({5, 13, 15, 13, 13.5f, 16, 11, 14.6f, 9, 16, 6.5f, 14.6f}), glow);
+    case 5: {  // an old lantern: brass cap and base, a flame behind glass
+      paint(c, without(circle(10, 3, 2.2f), circle(10, 3, 1.1f)), ramp_colour(ramp::kGold, 0.45f));
+      paint(c, polygon({5.5f, 7, 14.5f, 7, 12.5f, 4.5f, 7.5f, 4.5f}), ramp_colour(ramp::kGold, 0.55f));
+      paint(c, box(6, 7, 14, 16), ramp_colour(ramp::kGold, 0.95f));
+      paint(c, ellipse(10, 11.8f, 2.2f, 3.4f), ramp_colour(ramp::kPumpkin, 0.7f));
+      paint(c, ellipse(10, 12.4f, 1.1f, 2.0f), rgb(255, 250, 220));
+      for (float x : {6.0f, 13.0f}) paint(c, box(x, 7, x + 1, 16), ramp_colour(ramp::kGold, 0.4f));
+      paint(c, box(5, 16, 15, 18.5f), ramp_colour(ramp::kGold, 0.5f));
       break;
     }
     case 6: {  // a lit candle
@@ -128,7 +126,7 @@ void paint_home_marker(Canvas& c) {
 // Object 16: Kiv's start, Kiv in a green frame.
 void paint_start_marker(Canvas& c) {
   paint(c, without(box(0, 0, 20, 20), box(2, 2, 18, 18)), ramp_colour(ramp::kGhost, 0.6f));
-  paint_kiv(c, 10, 10, 6.5f, 0, 70);
+  paint_kiv(c, 10.5f, 10, 6.8f, 0, 60);
 }
 
 }  // namespace
