@@ -167,10 +167,10 @@ void paint_graveyard(Canvas& c) {
 void paint_chase(Canvas& c) {
   // Kiv flees along the path with two monsters behind.
   Canvas actors(kW, kH);
-  paint_kiv(actors, 402, 448, 17, 1, 70);
-  paint_monster(actors, 428, 426, 40, false, 0);
-  paint_monster(actors, 474, 428, 40, false, 1);
-  for (int i = 0; i < 3; i++) paint(actors, circle(372 - i * 18, 448, 3), rgb(170, 230, 255));
+  paint_kiv(actors, 398, 446, 21, 1, 70);
+  paint_monster(actors, 428, 420, 46, false, 0);
+  paint_monster(actors, 480, 422, 46, false, 1);
+  for (int i = 0; i < 3; i++) paint(actors, circle(362 - i * 20, 448, 3.2f), rgb(170, 230, 255));
   glow(c, actors.alpha, 6, rgb(120, 230, 160), 0.8f);
   for (size_t i = 0; i < actors.alpha.size(); i++)
     if (actors.alpha[i] > 0) c.blend(int(i % kW), int(i / kW), actors.colour[i], actors.alpha[i]);
