@@ -79,10 +79,11 @@ TEST_F(EditorTest, ReplaceDialogArrowsPreviewsAndCancel) {
   std::vector<InputStep> s;
   add_click(s, 360, 215);  // Old up: 11 wraps to 0, walls of set 0
   add_click(s, 360, 256);  // New down: 7 to 6, walls of set 6
-  s.push_back({600, 400, 0, false, [] {
+  s.push_back(nothing());  // the previews are redrawn after the release
+  add_check(s, [] {
     EXPECT_EQ(getpixel(screen, 385, 215), stand_in_tile_color(0, 1));
     EXPECT_EQ(getpixel(screen, 385, 245), stand_in_tile_color(6, 1));
-  }});
+  });
   add_click(s, 280, 252);  // Cancel
   script(s);
   editor.pretty_on = 0;
@@ -119,12 +120,13 @@ TEST_F(EditorTest, PreferencesCorrectOnOpeningRecountAndStep) {
   editor_map.tiles[1][1] = 702;
   editor_map.tiles[1][2] = 700;
 
-  std::vector<InputStep> s = {{600, 400, 0, false, [] {
+  std::vector<InputStep> s;
+  add_check(s, [] {
     // Shown already corrected, before anything is clicked.
     EXPECT_EQ(editor_map.item_values[0], 0);
     EXPECT_EQ(editor_map.item_values[5], 2000);
     EXPECT_EQ(editor_map.monster_count, 20);
-  }}};
+  });
   add_click(s, 310, 345);  // monster count up: 20 wraps to 1
   add_click(s, 310, 135);  // kind 2 up: 20 to 25
   add_click(s, 310, 176);  // kind 3 down: 20 to 15

@@ -1,45 +1,41 @@
-// Headless stage for the editor's tests: a memory screen, stand-in datafiles
-// whose tiles are plain colours, and a scripted mouse and keyboard that move
-// one step on every pass of a loop.
+// Headless stage for the editor's tests: the shared headless library and
+// scripted input, the two off-screen bitmaps, stand-in datafiles whose tiles
+// are plain colours, and checks that run in the middle of a script.
 #pragma once
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "support/headless.h"
 
 // The colour a stand-in tile is filled with: one colour per code, away from
 // the colours the editor draws frames and grid lines in.
 inline int stand_in_tile_color(int set, int index) { return 20 + set * 17 + index; }
 
-// One step of the script: where the pointer is and what is held.
-struct InputStep {
-  int x;
-  int y;
-  int buttons;  // bit 0 left, bit 1 right
-  bool shift = false;
-  std::function<void()> check = nullptr;  // runs when the step is reached, before it applies
-};
+// A scripted step with either SHIFT key held or let go.
+inline InputStep with_shift(InputStep step) {
+  step.key_down = KEY_LSHIFT;
+  return step;
+}
+inline InputStep without_shift(InputStep step) {
+  step.key_up = KEY_LSHIFT;
+  return step;
+}
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public HeadlessTest {
  protected:
-  static constexpr int kMaxPasses = 100000;  // a loop that never ends fails the test
-
   void SetUp() override {
-    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(8);
-    if (!screen) screen = create_bitmap(kScreenWidth, kScreenHeight);
+    HeadlessTest::SetUp();
     if (!maze_buffer) maze_buffer = create_bitmap(441, 441);
     if (!screen_backup) screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
-    clear_to_color(screen, 0);
     saved_kiv_ = kiv_data;
     for (int s = 0; s < kTileSetCount; ++s) saved_sets_[s] = tile_sets[s];
     build_stand_in_datafiles();
@@ -49,17 +45,18 @@ class EditorTest : public ::testing::Test {
     editor_map = MapRecord();
     new_map(editor_map);
     copy_text(editor.map_name, sizeof editor.map_name, "Untitled.map");
-    set_mouse(600, 400, 0);
-    key[KEY_LSHIFT] = key[KEY_RSHIFT] = key[KEY_F10] = 0;
-    script_.clear();
-    next_step_ = 0;
-    passes_ = 0;
+    apply_input(mouse_at(600, 400, 0));
+    checks_.clear();
+    script_start_ = 0;
     current_ = this;
-    pass_hook = advance_script;
+    // Checks run between passes, ahead of the shared script's next step.
+    script_hook_ = pass_hook;
+    pass_hook = run_checks_then_script;
   }
 
   void TearDown() override {
-    pass_hook = nullptr;
+    EXPECT_TRUE(checks_.empty()) << "a check in the script was never reached";
+    pass_hook = script_hook_;
     current_ = nullptr;
     kiv_data = saved_kiv_;
     for (int s = 0; s < kTileSetCount; ++s) tile_sets[s] = saved_sets_[s];
@@ -67,37 +64,33 @@ class EditorTest : public ::testing::Test {
     made_bitmaps_.clear();
   }
 
-  static void set_mouse(int x, int y, int buttons) {
-    mouse_x = x;
-    mouse_y = y;
-    mouse_b = buttons;
+  // Runs the steps, one per pass of the loop under test, with the checks.
+  void script(const std::vector<InputStep>& steps) {
+    script_start_ = input_passes();
+    script_input(steps);
   }
-
-  // Steps run one per pass; after the last one the script clicks nothing more.
-  void script(std::vector<InputStep> steps) {
-    script_ = std::move(steps);
-    next_step_ = 0;
+  // A check that runs once the steps so far have been taken, before the next one.
+  void add_check(const std::vector<InputStep>& steps, std::function<void()> check) {
+    checks_[static_cast<int>(steps.size())] = std::move(check);
   }
   // A left click at (x, y): press, then release.
   static void add_click(std::vector<InputStep>& steps, int x, int y) {
-    steps.push_back({x, y, 1});
-    steps.push_back({x, y, 0});
+    steps.push_back(mouse_at(x, y, 1));
+    steps.push_back(mouse_at(x, y, 0));
   }
 
   static constexpr int kExitX = 540, kExitY = 112;  // the editor's EXIT button
 
  private:
-  static void advance_script() {
+  static void run_checks_then_script() {
     EditorTest* t = current_;
-    if (++t->passes_ > kMaxPasses) {
-      ADD_FAILURE() << "the loop ran past its script";
-      std::abort();
+    auto check = t->checks_.find(input_passes() - t->script_start_);
+    if (check != t->checks_.end()) {
+      auto run = std::move(check->second);
+      t->checks_.erase(check);
+      run();
     }
-    if (t->next_step_ >= t->script_.size()) return;
-    const InputStep& s = t->script_[t->next_step_++];
-    if (s.check) s.check();
-    set_mouse(s.x, s.y, s.buttons);
-    key[KEY_LSHIFT] = s.shift ? 1 : 0;
+    t->script_hook_();
   }
 
   BITMAP* make_bitmap(int w, int h, int color) {
@@ -128,9 +121,9 @@ class EditorTest : public ::testing::Test {
   }
 
   static inline EditorTest* current_ = nullptr;
-  std::vector<InputStep> script_;
-  std::size_t next_step_ = 0;
-  int passes_ = 0;
+  void (*script_hook_)() = nullptr;
+  std::map<int, std::function<void()>> checks_;  // by step of the script
+  int script_start_ = 0;                          // passes taken before the script
   DATAFILE* saved_kiv_ = nullptr;
   DATAFILE* saved_sets_[kTileSetCount] = {};
   DATAFILE sets_[kTileSetCount][kTileSetObjectCount + 1];

@@ -15,19 +15,22 @@ TEST_F(EditorTest, PaintingStrokeOnceACellShiftMidStrokeRightOverLeft) {
   editor.left_tile = 101;
   editor.right_tile = 205;
   std::vector<InputStep> s = {
-      {30, 30, kLeft},               // cell (1, 1)
-      {35, 38, kLeft, true},         // same cell with SHIFT: not painted again
-      {50, 30, kLeft, true},         // (2, 1) blank floor
-      {70, 30, kLeft, false, [] { EXPECT_EQ(editor_map.tiles[2][1], kBlankFloor); }},
-      {55, 30, kLeft},               // back to (2, 1): painted again
-      {55, 30, 0},
-      {30, 90, kBoth},               // both buttons paint the right tile: (1, 4)
-      {50, 90, kRight},              // (2, 4)
-      {50, 90, 0},
-      {0, 150, kLeft},               // on the border: no stroke
-      {440, 150, kLeft},
-      {440, 150, 0},
+      mouse_at(30, 30, kLeft),                  // cell (1, 1)
+      with_shift(mouse_at(35, 38, kLeft)),      // same cell with SHIFT: not painted again
+      mouse_at(50, 30, kLeft),                  // (2, 1) blank floor
   };
+  add_check(s, [] { EXPECT_EQ(editor_map.tiles[2][1], kBlankFloor); });
+  s.insert(s.end(), {
+      without_shift(mouse_at(70, 30, kLeft)),   // SHIFT let go: (3, 1)
+      mouse_at(55, 30, kLeft),                  // back to (2, 1): painted again
+      mouse_at(55, 30, 0),
+      mouse_at(30, 90, kBoth),                  // both buttons paint the right tile: (1, 4)
+      mouse_at(50, 90, kRight),                 // (2, 4)
+      mouse_at(50, 90, 0),
+      mouse_at(0, 150, kLeft),                  // on the border: no stroke
+      mouse_at(440, 150, kLeft),
+      mouse_at(440, 150, 0),
+  });
   add_click(s, kExitX, kExitY);
   editor_map.tiles[2][1] = 305;
   editor_map.tiles[0][7] = 305;
@@ -47,7 +50,8 @@ TEST_F(EditorTest, PaintingStrokeOnceACellShiftMidStrokeRightOverLeft) {
 
 TEST_F(EditorTest, StrokeWithPrettyOnSavesShapedWalls) {
   editor.left_tile = 305;
-  std::vector<InputStep> s = {{30, 30, kLeft}, {50, 30, kLeft}, {70, 30, kLeft}, {70, 30, 0}};
+  std::vector<InputStep> s = {mouse_at(30, 30, kLeft), mouse_at(50, 30, kLeft),
+                              mouse_at(70, 30, kLeft), mouse_at(70, 30, 0)};
   add_click(s, kExitX, kExitY);
   script(s);
   run_editor();
@@ -66,15 +70,15 @@ TEST(PalettePick, PointerColumnToIndex) {
 TEST_F(EditorTest, PalettePicksFollowThePointerAndSetsWrap) {
   editor.current_set = 7;
   std::vector<InputStep> s = {
-      {50, 460, kLeft},    // index 2 of set 7
-      {360, 460, kLeft},   // dragged to index 16
-      {360, 460, 0},
-      {100, 465, kRight},  // index 4 for the right button
-      {100, 465, 0},
-      {120, 465, kBoth},   // both held: the left tile
-      {120, 465, 0},
-      {380, 465, kLeft},   // right of the strip: nothing
-      {380, 465, 0},
+      mouse_at(50, 460, kLeft),    // index 2 of set 7
+      mouse_at(360, 460, kLeft),   // dragged to index 16
+      mouse_at(360, 460, 0),
+      mouse_at(100, 465, kRight),  // index 4 for the right button
+      mouse_at(100, 465, 0),
+      mouse_at(120, 465, kBoth),   // both held: the left tile
+      mouse_at(120, 465, 0),
+      mouse_at(380, 465, kLeft),   // right of the strip: nothing
+      mouse_at(380, 465, 0),
   };
   add_click(s, 10, 460);  // next set: 7 becomes 0
   add_click(s, 10, 470);  // previous set: 0 becomes 7
@@ -88,10 +92,11 @@ TEST_F(EditorTest, PalettePicksFollowThePointerAndSetsWrap) {
 }
 
 TEST_F(EditorTest, StateOutlivesTheScreen) {
-  std::vector<InputStep> s = {{600, 400, 0, false, [] {
+  std::vector<InputStep> s;
+  add_check(s, [] {
     EXPECT_STREQ(editor_buttons.grid->caption, "Grid On");
     EXPECT_STREQ(editor_buttons.pretty->caption, "Pretty On");
-  }}};
+  });
   add_click(s, 540, 162);  // Grid off
   add_click(s, 540, 192);  // Pretty off
   add_click(s, kExitX, kExitY);
@@ -101,11 +106,12 @@ TEST_F(EditorTest, StateOutlivesTheScreen) {
   EXPECT_EQ(editor.pretty_on, 0);
 
   // The next visit opens with the switches as they were left.
-  s = {{600, 400, 0, false, [] {
+  s.clear();
+  add_check(s, [] {
     EXPECT_STREQ(editor_buttons.grid->caption, "Grid off");
     EXPECT_STREQ(editor_buttons.pretty->caption, "Pretty off");
     EXPECT_EQ(getpixel(screen, 440, 200), 0) << "no grid lines";
-  }}};
+  });
   add_click(s, kExitX, kExitY);
   script(s);
   run_editor();
