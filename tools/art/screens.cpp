@@ -254,7 +254,8 @@ BITMAP* make_panel_lower() {
 BITMAP* make_game_over() {
   const int w = 180, h = 160;
   Canvas c(w, h);
-  // A tombstone with the news carved in it.
+  // A monster peeks out from behind a tombstone with the news carved in it.
+  paint_monster(c, 134, 10, 42, false, 1);
   Shape stone = either(circle(90, 62, 62), box(28, 62, 152, 150));
   paint(c, stone, [](float x, float y) {
     float n = fractal_noise(x * 0.15f, y * 0.15f, 141, 3);
