@@ -232,6 +232,8 @@ void sheet_scene(const std::string& out) {
   stretch_blit(kiv_bitmap(kKivArrowUpSmall), screen, 0, 0, 20, 10, 70, 420, 60, 30);
   blit(kiv_bitmap(kKivArrowLeft), screen, 0, 0, 140, 420, 30, 30);
   blit(kiv_bitmap(kKivArrowRight), screen, 0, 0, 175, 420, 30, 30);
+  // The game palette, sixteen colours to a row.
+  for (int i = 0; i < 256; i++) rectfill(screen, 220 + (i % 16) * 26, 418 + (i / 16) * 4, 245 + (i % 16) * 26, 421 + (i / 16) * 4, i);
   save(out, "sheet.pcx", kiv_palette(kKivGamePalette));
 }
 
