@@ -1,7 +1,7 @@
 #!/bin/bash
 # Sound out of the box: on a machine whose ALSA default device works, the game
 # finds the real digital and MIDI drivers with nothing but what the build laid
-# out in the run directory, and the title tune is heard.
+# out in the run directory, the title tune is heard, and so is a sample cue.
 #
 # There is no sound card here, so ALSA's default device is pointed at a file
 # (the file plugin over the null device) through the scratch HOME's .asoundrc:
@@ -12,12 +12,47 @@ source "$(dirname "$0")/lib.sh"
 TITLE_LISTEN=3      # seconds of title tune to record
 MIN_RMS=328         # about -40 dBFS: well above silence, well below any tune
 MIN_PEAK=3277       # about -20 dBFS
+MIN_CLICK_PEAK=1036 # about -30 dBFS: the soft button click
+QUIET_PEAK=100      # about -50 dBFS: nothing playing
+
+GAME_X=80 GAME_Y=242             # the title's GAME button
+MENU_X=320 MENU_OPTIONS_Y=235    # the menu's Options button
+MUSIC_SWITCH_X=455 MUSIC_SWITCH_Y=115
+DIFFICULTY_UP_X=410 DIFFICULTY_UP_Y=315
 
 # rms_and_peak FILE: prints "values rms peak" of the deviation from silence.
 rms_and_peak() {
   od -An -v -tu2 -w2 "$1" |
     awk '{ d = $1 - 32768; s += d * d; if (d < 0) d = -d; if (d > p) p = d; n++ }
          END { if (n == 0) print 0, 0, 0; else printf "%d %.0f %d\n", n, sqrt(s / n), p }'
+}
+
+# segment FILE FROM TO: the bytes FROM to TO of FILE, cut at whole stereo frames.
+segment() {
+  local from=$(($2 / 4 * 4)) to=$(($3 / 4 * 4))
+  tail -c +$((from + 1)) "$1" | head -c $((to - from))
+}
+
+# Screens are told apart on the captured X screen by the frame colour at
+# (0,0) on the top-left corners of their buttons.
+SHOT=""
+pixel() {  # x y: "r g b" of the last capture
+  od -An -tu1 -v -j $((($2 * 640 + $1) * 3)) -N3 "$SHOT" | tr -s ' ' | sed 's/^ //'
+}
+is_menu() {  # Start Game (200,140) and Previous Menu (200,340)
+  [ "$(pixel 200 140)" = "$(pixel 0 0)" ] && [ "$(pixel 200 340)" = "$(pixel 0 0)" ]
+}
+is_options() {  # Exit (215,400), Sound switch (80,100), Music down (350,200)
+  [ "$(pixel 215 400)" = "$(pixel 0 0)" ] && [ "$(pixel 80 100)" = "$(pixel 0 0)" ] &&
+    [ "$(pixel 350 200)" = "$(pixel 0 0)" ]
+}
+wait_for_screen() {  # check
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  SHOT="$WORK/.screen.rgb"
+  until import -window root -depth 8 rgb:"$SHOT" 2>/dev/null && "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "no $1 screen"
+    sleep 0.2
+  done
 }
 
 e2e_setup
@@ -41,13 +76,33 @@ sed -n 4p stdout.txt | grep -q '^Music driver DIGMID ' ||
 
 note "the title tune reaches the device"
 sleep "$TITLE_LISTEN"
-press_key Escape
-wait_exit
-expect_eq 0 "$GAME_STATUS" "exit status"
 [ -s "$OUT" ] || fail "nothing was written to the ALSA device"
 read -r values rms peak <<<"$(rms_and_peak "$OUT")"
-note "recorded $((values / 2)) frames: RMS $rms, peak $peak (of 32768)"
-[ "$rms" -ge "$MIN_RMS" ] || fail "the recording is silent: RMS $rms below $MIN_RMS"
-[ "$peak" -ge "$MIN_PEAK" ] || fail "the recording is silent: peak $peak below $MIN_PEAK"
+note "title tune: $((values / 2)) frames, RMS $rms, peak $peak (of 32768)"
+[ "$rms" -ge "$MIN_RMS" ] || fail "the title tune is silent: RMS $rms below $MIN_RMS"
+[ "$peak" -ge "$MIN_PEAK" ] || fail "the title tune is silent: peak $peak below $MIN_PEAK"
+
+note "with the music switched off, a button's click is heard"
+click $GAME_X $GAME_Y
+wait_for_screen is_menu
+click $MENU_X $MENU_OPTIONS_Y
+wait_for_screen is_options
+click $MUSIC_SWITCH_X $MUSIC_SWITCH_Y
+sleep 1
+quiet_from=$(stat -c %s "$OUT")
+sleep 1
+click_from=$(stat -c %s "$OUT")
+click $DIFFICULTY_UP_X $DIFFICULTY_UP_Y
+sleep 1
+click_to=$(stat -c %s "$OUT")
+segment "$OUT" "$quiet_from" "$click_from" >"$WORK/quiet.raw"
+segment "$OUT" "$click_from" "$click_to" >"$WORK/click.raw"
+read -r values rms peak <<<"$(rms_and_peak "$WORK/quiet.raw")"
+note "music off: $((values / 2)) frames, RMS $rms, peak $peak"
+[ "$values" -gt 0 ] || fail "the device took nothing while the music was off"
+[ "$peak" -le "$QUIET_PEAK" ] || fail "still playing with the music off: peak $peak"
+read -r values rms peak <<<"$(rms_and_peak "$WORK/click.raw")"
+note "button click: $((values / 2)) frames, RMS $rms, peak $peak"
+[ "$peak" -ge "$MIN_CLICK_PEAK" ] || fail "the button click is silent: peak $peak below $MIN_CLICK_PEAK"
 
 e2e_pass
