@@ -194,11 +194,10 @@ std::vector<ArtObject> make_actors(const std::string& folder) {
   }
   add(make_unused(), 9);
   // Kiv: right, left, up, down; the first frame wide open, the second nearly shut.
-  const int directions[4] = {0, 1, 2, 3};
   for (int d = 0; d < 4; d++) {
     for (int frame = 0; frame < 2; frame++) {
       Canvas c(20, 20);
-      paint_kiv(c, 10, 10, 9.4f, directions[d], frame == 0 ? 80.0f : 18.0f);
+      paint_kiv(c, 10, 10, 9.4f, d, frame == 0 ? 80.0f : 18.0f);
       add(fit_sprite(c), 10 + d * 2 + frame);
     }
   }

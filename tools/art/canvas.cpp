@@ -236,15 +236,12 @@ std::vector<float> blur(const std::vector<float>& a, int w, int h, int radius) {
     for (int y = 0; y < h; y++) {
       for (int x = 0; x < w; x++) {
         float s = 0;
-        int n = 0;
         for (int d = -radius; d <= radius; d++) {
           int xx = x + d;
           if (xx < 0 || xx >= w) continue;
           s += src[y * w + xx];
-          n++;
         }
         tmp[y * w + x] = s / (2 * radius + 1);
-        (void)n;
       }
     }
     for (int y = 0; y < h; y++) {
