@@ -6,6 +6,7 @@
 
 #include "maze/map_record.h"
 #include "resources/resources.h"
+#include "shell/shell.h"
 #include "support/headless.h"
 
 namespace {
@@ -85,6 +86,18 @@ TEST_F(DatafileLayout, TheBuiltDatafilesPass) {
     ++checked;
   }
   EXPECT_EQ(12, checked);
+}
+
+TEST(LoadDatafiles, StartUpFillsEveryHandle) {
+  start_headless();
+  ASSERT_TRUE(load_run_datafiles()) << "the datafiles were not built into " << RUN_DIR;
+  EXPECT_NE(nullptr, kiv_data);
+  EXPECT_NE(nullptr, kiv2_data);
+  EXPECT_NE(nullptr, maps_data);
+  EXPECT_NE(nullptr, sounds_data);
+  for (int s = 0; s < kTileSetCount; ++s) EXPECT_NE(nullptr, tile_sets[s]) << s;
+  EXPECT_EQ(kScreenWidth, kiv_bitmap(kKivTitlePicture)->w);
+  EXPECT_NE(nullptr, tile_bitmap(kStartMarker));
 }
 
 TEST_F(DatafileLayout, CorrectFakesPass) {
