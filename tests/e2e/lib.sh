@@ -11,6 +11,16 @@
 #   expect_eq 0 "$GAME_STATUS" "exit status"
 #   e2e_pass
 #
+# Helpers, in the order they appear below:
+#   fail MSG, note MSG, expect_eq WANT GOT WHAT, e2e_pass
+#   e2e_setup [--no-display], start_xvfb
+#   start_game, wait_exit [secs] (sets GAME_STATUS), stop_game
+#   game_window, wait_window [secs], wait_title_screen [secs]
+#   wait_for_file NAME [secs] [quiet], wait_for_line TEXT [secs]
+#   move_pointer X Y, mouse_down [b], mouse_up [b], click X Y [b], drag X1 Y1 X2 Y2
+#   press_key KEY, hold_key KEY SECS, key_down KEY, key_up KEY, type_text TEXT
+#   pcx_size FILE ("w h"), pcx_pixel FILE X Y ("index r g b"), screen_png FILE
+#
 # Environment (ctest sets it): RUN_DIR, the built run directory (gloomhaunt
 # and its datafiles); SOURCE_DIR and BUILD_DIR for anything else. Set
 # E2E_KEEP=1 to keep the scratch directory of a passing test.
