@@ -98,8 +98,8 @@ Rgb style_colour(int set, int x, int y) {
     case 4: {  // frozen crypt: ice with frost streaks
       float n = tile_noise(x, y, 5, 17);
       float streak = std::fabs(std::sin((x + y) * 3.14159f / 5.0f));
-      float t = 0.30f + (n - 0.5f) * 0.2f + (streak > 0.95f ? 0.14f : 0);
-      return mix(ramp_colour(ramp::kFrost, t), ramp_colour(ramp::kStone, t), 0.3f);
+      float t = 0.26f + (n - 0.5f) * 0.2f + (streak > 0.95f ? 0.14f : 0);
+      return mix(ramp_colour(ramp::kFrost, t), ramp_colour(ramp::kStone, t), 0.4f);
     }
     case 5: {  // dungeon: dark red bricks
       bool m = brick(x, y, 5, 10, 41, tone);
@@ -112,7 +112,7 @@ Rgb style_colour(int set, int x, int y) {
       float n = tile_noise(x, y, 10, 23);
       float crack = tile_noise(x, y, 5, 29);
       if (std::fabs(crack - 0.5f) < 0.035f) return ramp_colour(ramp::kBone, 0.15f);
-      return ramp_colour(ramp::kBone, 0.52f + (n - 0.5f) * 0.3f);
+      return ramp_colour(ramp::kBone, 0.46f + (n - 0.5f) * 0.3f);
     }
   }
 }
