@@ -60,6 +60,20 @@ open_selector() {
   sleep 0.3
 }
 
+# Opens the editor from the title screen and waits until it answers F10.
+enter_editor() {
+  local try
+  click $MAP_EDITOR_X $MAP_EDITOR_Y
+  rm -f kivedit.pcx
+  for try in $(seq 40); do
+    sleep 0.3
+    hold_key F10 0.2
+    wait_for_file kivedit.pcx 1 quiet && break
+  done
+  wait_for_file kivedit.pcx 1
+  rm -f kivedit.pcx editor.pcx
+}
+
 # Types a file name into the open file selector and accepts it.
 choose_in_selector() {  # erase-count name
   local i
@@ -75,8 +89,7 @@ map_word() { od -An -v -td2 -w2 -j $((2 * $2)) -N2 "$1" | tr -d ' '; }
 e2e_setup
 start_game
 wait_title_screen
-click $MAP_EDITOR_X $MAP_EDITOR_Y
-sleep 1.5
+enter_editor
 editor_shot empty.pcx
 expect_eq "640 480" "$(pcx_size empty.pcx)" "kivedit.pcx size"
 
@@ -127,7 +140,8 @@ done
 
 note "EXIT, then play crypt.map through Custom Game"
 click $EXIT_X $EXIT_Y
-sleep 2
+sleep 1
+wait_title_screen
 click $GAME_X $GAME_Y
 sleep 2
 open_selector $CUSTOM_GAME_X $CUSTOM_GAME_Y
