@@ -38,8 +38,8 @@ void restore_screen() {
 // Writes the working copy to `path`; false when the file could not be written
 // whole (an existing file is then left as it was).
 bool store_map(const char* path) {
-  if (file_present(path) &&
-      ask_user("File already exists.", "Overwrite", nullptr, "OK", "Cancel", kOkKey, kCancelKey) != 1) {
+  if (file_present(path) && ask_user("File already exists.", "Overwrite", nullptr, "OK", "Cancel",
+                                     kOkKey, kCancelKey) != 1) {
     return true;  // the user kept the old file: nothing to report
   }
   if (!write_map_file(path, editor_map)) return false;
