@@ -147,6 +147,19 @@ TEST_F(MapFilesTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_STREQ(editor.map_name, "Untitled.map");
 }
 
+TEST_F(MapFilesTest, AWriteProtectedFileIsReportedNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const std::string path = dir_ + "/guarded.map";
+  write_file(path, "a guarded maze");
+  chmod(path.c_str(), 0444);
+  dialogs.chosen_path = path;
+  save_map();
+  EXPECT_EQ(read_file(path), "a guarded maze");
+  EXPECT_EQ(dialogs.alerts,
+            (std::vector<std::string>{"File already exists.", "Error saving file."}));
+  EXPECT_STREQ(editor.map_name, "Untitled.map");
+}
+
 TEST_F(MapFilesTest, LongFileNamesAreCutToTheNameField) {
   dialogs.chosen_path = dir_ + "/a_very_long_name_for_a_maze.map";
   save_map();
