@@ -2,10 +2,11 @@
 # Assembles the graphics datafiles from the generator's pictures with the
 # library's `dat` tool, object by object in the order of the manifest
 # (-n0 keeps that order: the game finds every object by its index).
-#   assemble_datafiles.sh <picture folder> <output folder>
+#   assemble_datafiles.sh <picture folder> <output folder> [dat tool]
 set -euo pipefail
 pictures=$1
 out=$2
+dat_tool=${3:-dat}
 manifest=$pictures/manifest.txt
 [ -s "$manifest" ] || { echo "art: no manifest in $pictures" >&2; exit 1; }
 
@@ -20,7 +21,7 @@ for datafile in $datafiles; do
   files=()
   flush() {
     if [ ${#files[@]} -gt 0 ]; then
-      dat -a -n0 -s1 -c0 -bpp 8 -t "$type" "$scratch" "${files[@]}" >/dev/null
+      "$dat_tool" -a -n0 -s1 -c0 -bpp 8 -t "$type" "$scratch" "${files[@]}" >/dev/null
     fi
     files=()
   }
