@@ -45,14 +45,32 @@ is_options() {  # Exit (215,400)-(425,430), Sound switch (80,100)-(290,130), Mus
     [ "$(rgb 350 200)" = "$frame" ] && [ "$(rgb 425 430)" != "$frame" ]
 }
 
-# wait_for_screen CHECK: until the screen has settled and passes the check.
+# The title with GAME held pressed, MAP EDITOR and EXIT released: the title
+# buttons' highlight and shadow swapped on GAME alone.
+is_title_game_pressed() {
+  local shadow highlight
+  shadow=$(rgb 150 315) highlight=$(rgb 10 290)
+  [ "$shadow" != "$highlight" ] && [ "$(rgb 10 230)" = "$shadow" ] &&
+    [ "$(rgb 150 255)" = "$highlight" ] && [ "$(rgb 10 260)" = "$highlight" ] &&
+    [ "$(rgb 150 285)" = "$shadow" ]
+}
+
+# wait_for_screen CHECK: until the screen passes the check and has settled:
+# two captures in a row alike, so a fade-in has ended and the screen's loop
+# is polling its buttons.
 wait_for_screen() {
-  local check=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  local check=$1 deadline=$((SECONDS + E2E_TIMEOUT)) last="" now
   while :; do
     capture
-    "$check" && return 0
+    if "$check"; then
+      now=$(md5sum <"$SHOT")
+      [ "$now" = "$last" ] && return 0
+      last=$now
+    else
+      last=""
+    fi
     [ $SECONDS -lt $deadline ] || { screen_png "$WORK/failed.png"; fail "no $check screen (see failed.png)"; }
-    sleep 0.2
+    sleep 0.1
   done
 }
 
@@ -66,9 +84,25 @@ wait_for_title() {
   rm -f editor.pcx
 }
 
-# ESC is sampled, not waited on: a short press, so that the title screen
-# (slower to repaint than the press lasts) does not take it as well.
-tap_escape() { E2E_HOLD=0.05 press_key Escape; }
+# ESC is only sampled, so it is held until the screen has taken it; but the
+# title loop samples it too and would end the game if it were still down.
+# So the left button is first held down where the title's GAME button lies
+# (nothing there on the menu or the high-score view): the title loop's first
+# pass then stays in GAME's press, shown pressed, until the button is let go.
+# ESC is released while it waits there, and the press is dragged off GAME
+# before the button comes up, which counts as no click.
+escape_to_title() {
+  move_pointer $GAME_X $GAME_Y
+  mouse_down
+  key_down Escape
+  wait_for_screen is_title_game_pressed
+  key_up Escape
+  sleep 0.2
+  move_pointer 320 400
+  sleep 0.1
+  mouse_up
+  wait_for_title
+}
 
 open_menu() {
   click $GAME_X $GAME_Y
@@ -96,8 +130,8 @@ wait_for_screen is_menu
 note "Options: ESC does nothing, Exit returns"
 click $MENU_X $MENU_OPTIONS_Y
 wait_for_screen is_options
-tap_escape
-sleep 0.5
+hold_key Escape 0.5
+sleep 0.3
 capture
 is_options || fail "ESC left the options screen"
 click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
@@ -121,8 +155,7 @@ wait_for_title
 
 note "ESC leaves the menu"
 open_menu
-tap_escape
-wait_for_title
+escape_to_title
 
 note "Reset in the high-score view; ESC there leaves the view (and the menu, still sampling it)"
 open_menu
@@ -132,8 +165,7 @@ click $SCORES_RESET_X $SCORES_BUTTON_Y
 sleep 0.3
 capture
 is_high_scores || fail "Reset left the high-score view"
-tap_escape
-wait_for_title
+escape_to_title
 
 click $TITLE_EXIT_X $TITLE_EXIT_Y
 wait_exit
