@@ -22,10 +22,18 @@ sleep "$FADE_WAIT"
 
 note "a map file cut short is refused with an alert; OK brings the menu back"
 head -c 995 "$WORK/corridor.map" >"$WORK/short.map"
+# Inside the alert box, clear of the pointer left on Custom Game.
+ALERT_W=80 ALERT_H=40 ALERT_X=340 ALERT_Y=215
+screen_capture "$WORK/menu.png"
 start_custom_map short.map
 screen_capture "$WORK/refused.png"
+same_region "$WORK/menu.png" "$WORK/refused.png" $ALERT_W $ALERT_H $ALERT_X $ALERT_Y &&
+  fail "no alert over the menu for a short map file"
 press_key Return
 sleep 1
+screen_capture "$WORK/menu_again.png"
+same_region "$WORK/menu.png" "$WORK/menu_again.png" $ALERT_W $ALERT_H $ALERT_X $ALERT_Y ||
+  fail "the menu did not come back as it was after OK"
 
 note "Custom Game on corridor.map, RIGHT held until the maze is cleared"
 start_custom_map corridor.map
