@@ -4,77 +4,189 @@
 # through Custom Game.
 source "$(dirname "$0")/lib.sh"
 
-MAP_EDITOR_X=80 MAP_EDITOR_Y=272   # title screen
-GAME_X=80 GAME_Y=242
-TITLE_EXIT_X=80 TITLE_EXIT_Y=302
-NEW_X=540 NEW_Y=22                 # editor panel
-SAVE_X=540 SAVE_Y=52
-OPEN_X=540 OPEN_Y=82
-EXIT_X=540 EXIT_Y=112
-PREVIOUS_SET_X=10 PREVIOUS_SET_Y=470
+# Buttons as "x1 y1 x2 y2"; the game polls them, so each press is held until
+# the button shows it was seen (see press_button).
+TITLE_GAME="10 230 150 255"
+TITLE_MAP_EDITOR="10 260 150 285"
+TITLE_EXIT="10 290 150 315"
+EDITOR_NEW="480 10 600 35"
+EDITOR_SAVE="480 40 600 65"
+EDITOR_OPEN="480 70 600 95"
+EDITOR_EXIT="480 100 600 125"
+EDITOR_PREVIOUS_SET="1 466 20 476"
+MENU_CUSTOM_GAME="200 180 440 210"
+MENU_PREVIOUS_MENU="200 340 440 370"
 STRIP_Y=465                        # palette strip: cell i covers x 22i to 22i+19
-CUSTOM_GAME_X=320 CUSTOM_GAME_Y=195  # game menu
-PREVIOUS_MENU_X=320 PREVIOUS_MENU_Y=355
 PLAYFIELD=20                       # the game draws the maze at (20, 20)
 SELECTOR_PROBE="200 165"           # inside the file selector, outside it before
-
-# stroke BUTTON X1 Y X2: hold the button and walk the pointer along a row of
-# cells, one cell at a time, so every cell on the way is painted.
-stroke() {
-  local button=$1 x=$2 y=$3 x2=$4
-  move_pointer "$x" "$y"
-  mouse_down "$button"
-  sleep 0.1
-  while [ "$x" -lt "$x2" ]; do
-    x=$((x + 20))
-    move_pointer "$x" "$y"
-    sleep 0.1
-  done
-  mouse_up "$button"
-  sleep 0.2
-}
-
-# editor_shot NAME: an F10 screenshot of the editor, kept as NAME.
-editor_shot() {
-  rm -f kivedit.pcx
-  hold_key F10 0.3
-  wait_for_file kivedit.pcx
-  mv kivedit.pcx "$1"
-}
 
 # screen_rgb X Y: the colour the X screen shows at one point.
 screen_rgb() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | awk '{print $3}'
 }
 
-# open_selector X Y: clicks the button that opens the library's file selector
-# and waits until the selector covers the middle of the screen.
+# wait_rgb X Y COLOUR WHAT / wait_rgb_not X Y COLOUR WHAT: waits until the
+# screen shows COLOUR at X,Y, or something else than COLOUR.
+wait_rgb() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(screen_rgb "$1" "$2")" = "$3" ]; do
+    [ $SECONDS -lt $deadline ] || fail "$4: $1,$2 never showed $3"
+    sleep 0.05
+  done
+}
+wait_rgb_not() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ "$(screen_rgb "$1" "$2")" = "$3" ]; do
+    [ $SECONDS -lt $deadline ] || fail "$4: $1,$2 stayed $3"
+    sleep 0.05
+  done
+}
+
+# bevel_look X1 Y1 X2 Y2: how the push button there is drawn: "+" when its top
+# bevel line is brighter than its bottom one (released), "-" when darker
+# (pressed), "?" when the rectangle shows no button (a fade from black, or
+# another screen). The points looked at lie at the ends of the two lines, away
+# from the pointer over the button's middle.
+bevel_look() {
+  local w=$(($3 - $1 + 1)) h=$(($4 - $2 + 1))
+  import -window root -crop "${w}x${h}+$1+$2" -depth 8 txt:- 2>/dev/null | awk -v w=$w -v h=$h '
+    NR > 1 {
+      split($1, p, "[,:]")
+      x = p[1]; y = p[2]
+      if (y != 0 && y != h - 1) next
+      if (!(x >= 2 && x <= 4) && !(w > 60 && x >= w - 5 && x <= w - 3)) next
+      c = $2; gsub(/[()]/, "", c); split(c, v, ",")
+      line = y == 0 ? "top" : "bottom"
+      if (!(line in colour)) colour[line] = c
+      else if (colour[line] != c) mixed = 1
+      sum[line] = v[1] + v[2] + v[3]
+    }
+    END {
+      if (mixed || !("top" in sum) || !("bottom" in sum) || sum["top"] == sum["bottom"]) print "?"
+      else print (sum["top"] > sum["bottom"] ? "+" : "-")
+    }'
+}
+
+# wait_look LOOK X1 Y1 X2 Y2: waits until the button there looks LOOK.
+wait_look() {
+  local want=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until [ "$(bevel_look "$@")" = "$want" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the button at $1,$2 never looked '$want'"
+    sleep 0.05
+  done
+}
+
+# wait_button X1 Y1 X2 Y2: waits until the button is on the screen; prints how
+# it looks released.
+wait_button() {
+  local look deadline=$((SECONDS + E2E_TIMEOUT))
+  until look=$(bevel_look "$@"); [ "$look" != "?" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no button at $1,$2"
+    sleep 0.05
+  done
+  echo "$look"
+}
+
+# press_button X1 Y1 X2 Y2: a left click the game cannot miss: the mouse
+# button is held until the button shows pressed (its bevel turns over), and
+# let go until it no longer does (drawn released, or already gone with the
+# screen its command left).
+press_button() {
+  local released pressed deadline=$((SECONDS + E2E_TIMEOUT))
+  released=$(wait_button "$@") || exit 1
+  [ "$released" = "+" ] && pressed="-" || pressed="+"
+  move_pointer $((($1 + $3) / 2)) $((($2 + $4) / 2))
+  mouse_down 1
+  wait_look "$pressed" "$@"
+  mouse_up 1
+  while [ "$(bevel_look "$@")" = "$pressed" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the button at $1,$2 stayed pressed"
+    sleep 0.05
+  done
+}
+
+# editor_shot NAME: an F10 screenshot of the editor, kept as NAME. The loop
+# looks at F10 only between commands and strokes, so a press it did not see is
+# made again; a screenshot also shows that the loop has come round again.
+editor_shot() {
+  local try
+  rm -f kivedit.pcx
+  for try in $(seq 10); do
+    hold_key F10 0.3
+    wait_for_file kivedit.pcx 3 quiet && break
+  done
+  wait_for_file kivedit.pcx 1
+  mv kivedit.pcx "$1"
+}
+
+# The frame the editor draws round the cell a stroke paints, and the left
+# selection's colour: both are taken from the selection preview.
+read_editor_colours() {
+  FRAME_RGB=$(screen_rgb 439 465)
+  LEFT_RGB=$(screen_rgb 394 465)
+  [ -n "$FRAME_RGB" ] && [ "$FRAME_RGB" != "$LEFT_RGB" ] ||
+    fail "preview frames: '$FRAME_RGB' and '$LEFT_RGB'"
+}
+
+# wait_cell_frame X Y: waits until the cell under X,Y carries the stroke's frame
+# (looked for in the middle of its top edge, which the grid draws otherwise).
+cell_top() { echo $(($1 / 20 * 20 + 10)) $(($2 / 20 * 20)); }
+wait_cell_frame() { wait_rgb $(cell_top "$1" "$2") "$FRAME_RGB" "stroke at $1,$2"; }
+
+# stroke BUTTON X1 Y X2: holds the mouse button and walks the pointer along a
+# row of cells, waiting at each until it is painted. Letting go recomposes
+# the maze, which takes the frame away.
+stroke() {
+  local button=$1 x=$2 y=$3 x2=$4
+  move_pointer "$x" "$y"
+  mouse_down "$button"
+  wait_cell_frame "$x" "$y"
+  while [ "$x" -lt "$x2" ]; do
+    x=$((x + 20))
+    move_pointer "$x" "$y"
+    wait_cell_frame "$x" "$y"
+  done
+  mouse_up "$button"
+  wait_rgb_not $(cell_top "$x" "$y") "$FRAME_RGB" "end of the stroke at $x,$y"
+}
+
+# pick BUTTON I: picks palette cell I with mouse button 1 (left) or 3 (right),
+# held until the cell shows that selection's frame; a screenshot then shows
+# that the pick is over and the pointer free again.
+pick() {
+  local want=$FRAME_RGB
+  [ "$1" = 1 ] && want=$LEFT_RGB
+  move_pointer $((22 * $2 + 8)) $STRIP_Y
+  mouse_down "$1"
+  wait_rgb $((22 * $2 + 5)) 454 "$want" "palette cell $2"
+  mouse_up "$1"
+  editor_shot picked.pcx
+}
+
+# open_selector X1 Y1 X2 Y2: presses the button that opens the library's file
+# selector and waits until the selector covers the middle of the screen.
 open_selector() {
   local before deadline=$((SECONDS + E2E_TIMEOUT))
+  wait_button "$@" >/dev/null || exit 1
   before=$(screen_rgb $SELECTOR_PROBE)
-  click "$1" "$2"
+  press_button "$@"
   while [ "$(screen_rgb $SELECTOR_PROBE)" = "$before" ]; do
-    [ $SECONDS -lt $deadline ] || fail "no file selector after the click at $1,$2"
+    [ $SECONDS -lt $deadline ] || fail "no file selector after the button at $1,$2"
     sleep 0.1
   done
   sleep 0.3
 }
 
-# Opens the editor from the title screen and waits until it answers F10.
+# Opens the editor from the title screen; its first screenshot shows it runs.
 enter_editor() {
-  local try
-  click $MAP_EDITOR_X $MAP_EDITOR_Y
-  rm -f kivedit.pcx
-  for try in $(seq 40); do
-    sleep 0.3
-    hold_key F10 0.2
-    wait_for_file kivedit.pcx 1 quiet && break
-  done
-  wait_for_file kivedit.pcx 1
-  rm -f kivedit.pcx editor.pcx
+  press_button $TITLE_MAP_EDITOR
+  editor_shot "$1"
+  rm -f editor.pcx
 }
 
-# Types a file name into the open file selector and accepts it.
+# Types a file name into the open file selector and accepts it (the selector
+# reads the keys from the keyboard buffer, so none is lost).
 choose_in_selector() {  # erase-count name
   local i
   for ((i = 0; i < $1; i++)); do press_key BackSpace; done
@@ -83,29 +195,37 @@ choose_in_selector() {  # erase-count name
   sleep 0.5
 }
 
+# The game menu is up when two of its buttons look released alike.
+menu_shown() {
+  local look
+  look=$(bevel_look $MENU_CUSTOM_GAME)
+  [ "$look" != "?" ] && [ "$look" = "$(bevel_look $MENU_PREVIOUS_MENU)" ]
+}
+
 # word N of a map file, as a signed 16-bit number
 map_word() { od -An -v -td2 -w2 -j $((2 * $2)) -N2 "$1" | tr -d ' '; }
 
 e2e_setup
 start_game
 wait_title_screen
-enter_editor
-editor_shot empty.pcx
+enter_editor empty.pcx
 expect_eq "640 480" "$(pcx_size empty.pcx)" "kivedit.pcx size"
+read_editor_colours
 
 note "paint: a run of walls, a run of dots, the two markers"
 stroke 1 50 50 110                            # cells (2,2) to (5,2) with wall 1 of set 0
-click $PREVIOUS_SET_X $PREVIOUS_SET_Y         # set 0 to set 7
-click 30 $STRIP_Y                             # left: 701, a dot
-click 360 $STRIP_Y 3                          # right: 716, Kiv's start
+press_button $EDITOR_PREVIOUS_SET             # set 0 to set 7
+editor_shot set7.pcx                          # the strip shows set 7
+pick 1 1                                      # left: 701, a dot
+pick 3 16                                     # right: 716, Kiv's start
 stroke 1 50 110 90                            # dots on (2,5) to (4,5)
-click 30 410 3                                # Kiv's start on (1,20)
-click 340 $STRIP_Y 3                          # right: 715, the monsters' home
-click 410 30 3                                # home on (20,1), far from Kiv
+stroke 3 30 410 30                            # Kiv's start on (1,20)
+pick 3 15                                     # right: 715, the monsters' home
+stroke 3 410 30 410                           # home on (20,1), far from Kiv
 editor_shot painted.pcx
 
 note "SAVE as crypt.map"
-open_selector $SAVE_X $SAVE_Y
+open_selector $EDITOR_SAVE
 choose_in_selector 12 crypt.map               # erase "Untitled.map"
 wait_for_file crypt.map
 expect_eq 996 "$(stat -c %s crypt.map)" "saved map size"
@@ -124,10 +244,9 @@ blank=$(od -An -v -td2 -w2 -j 12 -N 968 crypt.map | tr -d ' ' | grep -cx 713)
 expect_eq $((484 - 9)) "$blank" "blank floor everywhere else"
 
 note "NEW, then OPEN crypt.map"
-click $NEW_X $NEW_Y
-sleep 0.3
+press_button $EDITOR_NEW
 editor_shot cleared.pcx
-open_selector $OPEN_X $OPEN_Y
+open_selector $EDITOR_OPEN
 choose_in_selector 0 crypt.map                # the selector starts in the working directory
 editor_shot opened.pcx
 for cell in "70 50" "70 110" "30 410"; do
@@ -139,12 +258,10 @@ for cell in "70 50" "70 110" "30 410"; do
 done
 
 note "EXIT, then play crypt.map through Custom Game"
-click $EXIT_X $EXIT_Y
-sleep 1
+press_button $EDITOR_EXIT
 wait_title_screen
-click $GAME_X $GAME_Y
-sleep 2
-open_selector $CUSTOM_GAME_X $CUSTOM_GAME_Y
+press_button $TITLE_GAME
+open_selector $MENU_CUSTOM_GAME
 choose_in_selector 0 crypt.map
 # A screenshot as soon as the maze is in play (a lost life waits for SPACE).
 rm -f kivgame.pcx
@@ -155,21 +272,31 @@ for try in $(seq 30); do
   press_key space
 done
 wait_for_file kivgame.pcx 1
-# the wall run and a dot cell look as they did in the editor
-for cell in "70 50" "150 50"; do
+# two pieces of the wall run and the dot farthest from the monsters' home look
+# as they did in the editor
+for cell in "70 50" "110 50" "50 110"; do
   set -- $cell
   expect_eq "$(pcx_pixel painted.pcx "$1" "$2")" \
     "$(pcx_pixel kivgame.pcx $(($1 + PLAYFIELD)) $(($2 + PLAYFIELD)))" "played cell at $cell"
 done
-press_key Escape                              # quit: Y, then SPACE past the game-over picture
-sleep 0.3
-press_key y
-sleep 1
-press_key space
-sleep 3
-click $PREVIOUS_MENU_X $PREVIOUS_MENU_Y
-sleep 2
-click $TITLE_EXIT_X $TITLE_EXIT_Y
+
+# Quit: ESC, Y, then SPACE past the game-over picture. The level loop looks at
+# ESC once a frame and Y is read only once the question is up, so the three
+# are given again until the menu is back.
+for try in 1 2 3; do
+  press_key Escape
+  sleep 0.5
+  press_key y
+  sleep 0.5
+  press_key space
+  for n in $(seq 40); do
+    menu_shown && break 2
+    sleep 0.25
+  done
+done
+menu_shown || fail "the game menu did not come back after the quit"
+press_button $MENU_PREVIOUS_MENU
+press_button $TITLE_EXIT
 wait_exit
 expect_eq 0 "$GAME_STATUS" "exit status"
 e2e_pass
