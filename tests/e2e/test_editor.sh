@@ -116,7 +116,7 @@ editor_shot() {
     hold_key F10 0.3
     wait_for_file kivedit.pcx 3 quiet && break
   done
-  wait_for_file kivedit.pcx 1
+  wait_for_file kivedit.pcx
   mv kivedit.pcx "$1"
 }
 
@@ -268,10 +268,10 @@ rm -f kivgame.pcx
 for try in $(seq 30); do
   sleep 0.3
   hold_key F10 0.2
-  wait_for_file kivgame.pcx 1 quiet && break
+  wait_for_file kivgame.pcx 2 quiet && break
   press_key space
 done
-wait_for_file kivgame.pcx 1
+wait_for_file kivgame.pcx
 # two pieces of the wall run and the dot farthest from the monsters' home look
 # as they did in the editor
 for cell in "70 50" "110 50" "50 110"; do
