@@ -185,13 +185,14 @@ enter_editor() {
   rm -f editor.pcx
 }
 
-# Types a file name into the open file selector and accepts it (the selector
-# reads the keys from the keyboard buffer, so none is lost).
+# Types a file name into the open file selector and accepts it. The selector
+# reads the keyboard buffer, so no key is lost, and keys are not held: a key
+# held long enough to repeat would put a second Return into the buffer.
 choose_in_selector() {  # erase-count name
   local i
-  for ((i = 0; i < $1; i++)); do press_key BackSpace; done
+  for ((i = 0; i < $1; i++)); do xdotool key BackSpace; done
   type_text "$2"
-  press_key Return
+  xdotool key Return
   sleep 0.5
 }
 
