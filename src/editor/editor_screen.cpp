@@ -13,11 +13,8 @@ EditorButtons editor_buttons;
 
 namespace {
 
-constexpr int kShadowColor = 157;
-constexpr int kHighlightColor = 142;
 constexpr int kFrameColor = 142;
 constexpr int kGridColor = 13;        // also marks the left selection
-constexpr int kTextColor = 15;        // also marks the right selection
 constexpr int kMazeSize = 441;        // maze area and maze buffer, pixels
 constexpr int kMazeEdge = 440;        // last pixel row and column of the maze area
 constexpr int kPaletteCells = 16;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kShadowColor = 157;
-constexpr int kHighlightColor = 142;
-constexpr int kTextColor = 15;
 constexpr int kRowSpacing = 30;
 constexpr int kPanelFillColor = 10;
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kShadowColor = 157;
-constexpr int kHighlightColor = 142;
-constexpr int kTextColor = 15;
 constexpr int kPanelFillColor = 1;
 constexpr int kFirstOldChoice = 11;  // blank floor
 constexpr int kFirstNewChoice = 7;   // dot of kind 1

@@ -6,7 +6,7 @@
 #include "shell/sound_cues.h"
 
 namespace {
-constexpr int kTextColor = 255;  // white in the title palette
+constexpr int kCreditsTextColor = 255;  // white in the title palette
 constexpr int kFadeInSpeed = 5;
 constexpr int kFadeOutSpeed = 2;
 constexpr int kBlackAtOnce = 255;
@@ -37,7 +37,7 @@ void draw_credits_frame(BITMAP* target, int top) {
   FONT* text_font = kiv_font(kKivTextFont);
   for (int i = 0; i < kCreditLineCount; ++i)
     textout_centre_ex(target, text_font, credit_lines[i], target->w / 2,
-                      top + kCreditLineSpacing * i, kTextColor, -1);
+                      top + kCreditLineSpacing * i, kCreditsTextColor, -1);
 }
 
 int next_credits_top(int top, int screen_height) {

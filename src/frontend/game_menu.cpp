@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kShadowColor = 157;
-constexpr int kHighlightColor = 142;
 constexpr int kFrameColor = 142;
 constexpr int kLogoX = 135;
 constexpr int kLogoY = 25;

@@ -20,10 +20,7 @@ constexpr int kNameLengthMax = kNameField - 1;  // a name from a damaged file is
 constexpr int kFirstPrintable = 32;
 constexpr int kLastPrintable = 126;
 
-constexpr int kShadowColor = 157;
-constexpr int kHighlightColor = 142;
 constexpr int kFrameColor = 142;
-constexpr int kTextColor = 15;
 constexpr int kFieldColor = 0;
 
 // The name-entry box, drawn over whatever the screen shows.

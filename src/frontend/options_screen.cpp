@@ -43,10 +43,7 @@ int toggle_switch(int& flag) {
 
 namespace {
 
-constexpr int kShadowColor = 157;
-constexpr int kHighlightColor = 142;
 constexpr int kFrameColor = 142;
-constexpr int kTextColor = 15;
 constexpr int kFadeOutSpeed = 10;
 constexpr int kFadeInSpeed = 5;
 

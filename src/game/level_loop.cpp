@@ -21,7 +21,6 @@ namespace {
 // Passes of the level loop per second: one per frame of a 60 Hz display, so
 // that a frightened time of 300, 200 or 100 passes lasts 5, 3.3 or 1.7 seconds.
 constexpr int kPassesPerSecond = 60;
-constexpr int kTextColor = 15;
 constexpr int kQuestionX = 100, kQuestionY = 200;
 constexpr int kDiedX = 200, kDiedY = 240, kPressSpaceY = 265;
 constexpr int kGameOverX = 150, kGameOverY = 160;

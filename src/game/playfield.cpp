@@ -17,7 +17,6 @@ constexpr int kMazeOnScreen = 20;  // the playfield's top-left corner on the scr
 constexpr int kMazePixels = kMazeTiles * kTileSize;
 constexpr int kPanelX = 500;
 constexpr int kPanelBackground = 159;
-constexpr int kTextColor = 15;
 constexpr int kScoreColor = 32;
 constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;

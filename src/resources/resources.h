@@ -27,6 +27,11 @@ enum KivObject {
   kKivObjectCount = 18,
 };
 
+// Colour indices of the game palette (kiv.dat object 6) that every screen relies on.
+constexpr int kTextColor = 15;        // the usual text colour
+constexpr int kHighlightColor = 142;  // light bevel edge of buttons, frames
+constexpr int kShadowColor = 157;     // dark bevel edge of buttons, caption shadows
+
 // "kiv2.dat": the actors, drawn as sprites on the maze buffer.
 enum Kiv2Object {
   kMarkAbove = 2,       // wall mark on the wall above Kiv (mark value 4)
