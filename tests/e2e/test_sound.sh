@@ -33,27 +33,7 @@ segment() {
   tail -c +$((from + 1)) "$1" | head -c $((to - from))
 }
 
-# Screens are told apart on the captured X screen by the frame colour at
-# (0,0) on the top-left corners of their buttons.
-SHOT=""
-pixel() {  # x y: "r g b" of the last capture
-  od -An -tu1 -v -j $((($2 * 640 + $1) * 3)) -N3 "$SHOT" | tr -s ' ' | sed 's/^ //'
-}
-is_menu() {  # Start Game (200,140) and Previous Menu (200,340)
-  [ "$(pixel 200 140)" = "$(pixel 0 0)" ] && [ "$(pixel 200 340)" = "$(pixel 0 0)" ]
-}
-is_options() {  # Exit (215,400), Sound switch (80,100), Music down (350,200)
-  [ "$(pixel 215 400)" = "$(pixel 0 0)" ] && [ "$(pixel 80 100)" = "$(pixel 0 0)" ] &&
-    [ "$(pixel 350 200)" = "$(pixel 0 0)" ]
-}
-wait_for_screen() {  # check
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  SHOT="$WORK/.screen.rgb"
-  until import -window root -depth 8 rgb:"$SHOT" 2>/dev/null && "$1"; do
-    [ $SECONDS -lt $deadline ] || fail "no $1 screen"
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/screens.sh"
 
 e2e_setup
 OUT="$WORK/alsa-out.raw"
