@@ -53,12 +53,14 @@ OPTIONS_EXIT_X=320 OPTIONS_EXIT_Y=415
 OPTIONS_HARDER_X=410 OPTIONS_EASIER_X=230 OPTIONS_DIFFICULTY_Y=315
 SCORES_EXIT_X=200 SCORES_EXIT_Y=435
 
+source "$(dirname "${BASH_SOURCE[0]}")/screens.sh"
+
 FADE_WAIT=${FADE_WAIT:-1.5}   # seconds for a screen change with its fades
 
-# Title screen -> game menu.
+# Title screen -> game menu, once it has faded in and takes clicks.
 open_game_menu() {
   click $TITLE_GAME_X $TITLE_GAME_Y
-  sleep "$FADE_WAIT"
+  wait_for_screen is_menu
 }
 
 # Game menu: Custom Game, the file selector (it opens on the working

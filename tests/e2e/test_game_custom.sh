@@ -15,10 +15,10 @@ open_game_menu
 
 note "Options: Normal -> Easy"
 click $MENU_X $MENU_OPTIONS_Y
-sleep "$FADE_WAIT"
+wait_for_screen is_options
 click $OPTIONS_EASIER_X $OPTIONS_DIFFICULTY_Y
 click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
-sleep "$FADE_WAIT"
+wait_for_screen is_menu
 
 note "a map file cut short is refused with an alert; OK brings the menu back"
 head -c 995 "$WORK/corridor.map" >"$WORK/short.map"
