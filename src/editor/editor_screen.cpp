@@ -26,10 +26,6 @@ constexpr int kPreviewRightX = 418;
 constexpr int kNameBoxX1 = 445, kNameBoxY1 = 440, kNameBoxX2 = 635, kNameBoxY2 = 455;
 constexpr int kFooterX = 541;
 
-Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
-  return new Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
-}
-
 // Colour of a palette cell's frame: left selection over right, none for other sets.
 int palette_frame_color(int code) {
   if (editor.left_tile == code) return kGridColor;
@@ -64,6 +60,10 @@ void draw_selection_preview() {
 }
 
 }  // namespace
+
+Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
+  return new Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
+}
 
 const char* grid_caption(int grid_on) { return grid_on ? "Grid On" : "Grid off"; }
 const char* pretty_caption(int pretty_on) { return pretty_on ? "Pretty On" : "Pretty off"; }

@@ -23,6 +23,9 @@ extern EditorButtons editor_buttons;
 
 // Builds the whole screen, creates the buttons and starts a new map.
 void build_editor_screen();
+// A heap button of the editor and its dialogs: the usual bevel colours and
+// kiv.dat object `face`.
+Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face);
 // Deletes the ten buttons.
 void destroy_editor_buttons();
 // NEW: resets the working copy and the name, redraws the name box and the maze.

@@ -2,6 +2,7 @@
 // Every click changes the map at once; there is no cancel.
 #include "editor/editor_dialogs.h"
 
+#include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
@@ -23,15 +24,11 @@ PreferenceButtons create_buttons() {
   PreferenceButtons b;
   for (int r = 0; r < kPreferenceRows; ++r) {
     const int y = kRowSpacing * r;
-    b.up[r] = new Button(nullptr, 300, 100 + y, 320, 110 + y, kShadowColor, kHighlightColor,
-                         kiv_bitmap(kKivArrowUpSmall));
-    b.down[r] = new Button(nullptr, 300, 111 + y, 320, 121 + y, kShadowColor, kHighlightColor,
-                           kiv_bitmap(kKivArrowDownSmall));
+    b.up[r] = make_button(nullptr, 300, 100 + y, 320, 110 + y, kKivArrowUpSmall);
+    b.down[r] = make_button(nullptr, 300, 111 + y, 320, 121 + y, kKivArrowDownSmall);
   }
-  b.exit = new Button("EXIT", 220, 100, 290, 125, kShadowColor, kHighlightColor,
-                      kiv_bitmap(kKivButtonFace));
-  b.defaults = new Button("Default", 220, 140, 290, 165, kShadowColor, kHighlightColor,
-                          kiv_bitmap(kKivButtonFace));
+  b.exit = make_button("EXIT", 220, 100, 290, 125, kKivButtonFace);
+  b.defaults = make_button("Default", 220, 140, 290, 165, kKivButtonFace);
   return b;
 }
 

@@ -13,10 +13,6 @@ constexpr int kPanelFillColor = 1;
 constexpr int kFirstOldChoice = 11;  // blank floor
 constexpr int kFirstNewChoice = 7;   // dot of kind 1
 
-Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
-  return new Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
-}
-
 }  // namespace
 
 void draw_replace_previews(int old_choice, int new_choice) {
