@@ -2,9 +2,6 @@
 #include "editor/map_files.h"
 
 #include <allegro.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
@@ -45,9 +42,6 @@ bool store_map(const char* path) {
                                      kOkKey, kCancelKey) != 1) {
     return true;  // the user kept the old file: nothing to report
   }
-  // The new maze is renamed over the old file, which would replace even a
-  // write-protected one: a file we may not write is refused, as opening it would be.
-  if (access(path, W_OK) != 0 && errno != ENOENT) return false;
   if (!write_map_file(path, editor_map)) return false;
   set_map_name_from_path(path);
   return true;

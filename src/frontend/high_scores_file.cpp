@@ -1,11 +1,10 @@
 // The high-score table and its file "kiv.hsc": fifteen 24-byte entries of
 // score, level (both little-endian) and a 16-byte name, nothing else.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "frontend/high_scores.h"
+#include "maze/safe_write.h"
 #include "shell/shell.h"
 
 HighScoreTable high_scores;
@@ -13,8 +12,6 @@ HighScoreTable high_scores;
 namespace {
 
 const char kScoreFile[] = "kiv.hsc";
-// The new table is written here first, so a failed write never costs the old one.
-const char kScoreFileNew[] = "kiv.hsc.new";
 const char kDefaultName[] = "Kiv-Killer";
 constexpr std::size_t kNameBytes = sizeof(HighScoreEntry::name);
 
@@ -76,15 +73,9 @@ void load_high_scores() {
 }
 
 void save_high_scores() {
-  // A file the user made read-only stays as it is.
-  if (file_present(kScoreFile) && access(kScoreFile, W_OK) != 0) return;
   unsigned char bytes[kHighScoreFileBytes];
   encode_high_scores(high_scores, bytes);
-  std::FILE* f = std::fopen(kScoreFileNew, "wb");
-  if (!f) return;
-  bool written = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-  if (std::fclose(f) != 0) written = false;
-  if (!written || std::rename(kScoreFileNew, kScoreFile) != 0) std::remove(kScoreFileNew);
+  write_file_safely(kScoreFile, bytes, sizeof bytes);  // a failure stays silent
 }
 
 void reset_high_scores() {

@@ -1,8 +1,9 @@
 // The map record's bytes: packing, unpacking, map files, NEW and the recount before a save.
 #include "maze/map_record.h"
 
+#include "maze/safe_write.h"
+
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -75,17 +76,7 @@ bool write_map_file(const char* path, const MapRecord& map) {
   unsigned char bytes[kMapRecordBytes];
   encode_map_record(map, bytes);
 
-  // Write beside the target and rename over it, so a failed save never
-  // leaves a half-written maze where a good one was.
-  const std::string temp_path = std::string(path) + ".part";
-  std::FILE* file = std::fopen(temp_path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temp_path.c_str(), path) == 0;
-  if (!ok) std::remove(temp_path.c_str());
-  return ok;
+  return write_file_safely(path, bytes, sizeof bytes);
 }
 
 void new_map(MapRecord& map) {
