@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kFrameColor = 142;
 constexpr int kGridColor = 13;        // also marks the left selection
-constexpr int kMazeSize = 441;        // maze area and maze buffer, pixels
 constexpr int kMazeEdge = 440;        // last pixel row and column of the maze area
 constexpr int kPaletteCells = 16;
 constexpr int kPaletteCellWidth = 22;
@@ -166,9 +165,9 @@ void compose_maze() {
     }
   }
   if (editor.grid_on) draw_grid();
-  vline(maze_buffer, 0, 0, kMazeSize, kFrameColor);
-  hline(maze_buffer, 0, 0, kMazeSize, kFrameColor);
-  blit(maze_buffer, screen, 0, 0, 0, 0, kMazeSize, kMazeSize);
+  vline(maze_buffer, 0, 0, kMazeBufferSize, kFrameColor);
+  hline(maze_buffer, 0, 0, kMazeBufferSize, kFrameColor);
+  blit(maze_buffer, screen, 0, 0, 0, 0, kMazeBufferSize, kMazeBufferSize);
 }
 
 void draw_palette() {

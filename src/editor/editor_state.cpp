@@ -1,6 +1,7 @@
 // Kiv-Edit's lasting state and the plain rules behind its commands and dialogs.
 #include "editor/editor_state.h"
 
+#include "resources/resources.h"
 #include "shell/shell.h"
 
 EditorState editor;
@@ -8,7 +9,6 @@ MapRecord editor_map;
 
 namespace {
 
-constexpr int kTileSets = 8;
 constexpr int kPaletteCellWidth = 22;
 
 constexpr int kDotValueStep = 5;
@@ -24,8 +24,8 @@ bool is_dot_row(int row) { return row < 4; }
 
 }  // namespace
 
-int next_tile_set(int set) { return set + 1 >= kTileSets ? 0 : set + 1; }
-int previous_tile_set(int set) { return set - 1 < 0 ? kTileSets - 1 : set - 1; }
+int next_tile_set(int set) { return set + 1 >= kTileSetCount ? 0 : set + 1; }
+int previous_tile_set(int set) { return set - 1 < 0 ? kTileSetCount - 1 : set - 1; }
 
 int palette_pick_code(int set, int x) { return set * 100 + x / kPaletteCellWidth; }
 

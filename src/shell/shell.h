@@ -16,6 +16,7 @@ struct Settings {
 extern Settings settings;
 
 // The maze is composed here (441 by 441) before it is copied to the screen.
+constexpr int kMazeBufferSize = 441;
 extern BITMAP* maze_buffer;
 // Saves the screen around dialogs (640 by 480); the credits draw into it.
 extern BITMAP* screen_backup;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kMazeBufferSize = 441;
-
 // The library's own reason, when it gives one, follows our message.
 void fatal_library_error(const char* what) {
   char message[300];

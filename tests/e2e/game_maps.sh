@@ -84,7 +84,7 @@ leave_to_exit() {
 
 # screen_capture FILE: what the X screen shows now.
 screen_capture() {
-  import -window root "$1" 2>/dev/null || fail "cannot capture the screen"
+  screen_png "$1" || fail "cannot capture the screen"
 }
 
 # same_region FILE1 FILE2 W H X Y: true when the two captures agree there.
