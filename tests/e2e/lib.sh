@@ -35,7 +35,8 @@
 #   as printed), its standard error to $WORK/stderr.txt.
 # - Every wait has a time limit (seconds; E2E_TIMEOUT, default 20); running
 #   past it fails the test with a message instead of hanging.
-# - On exit the game and Xvfb are stopped; a failing test keeps WORK and says where.
+# - On exit the game and Xvfb are stopped (and e2e_teardown run, if the test
+#   defines one); a failing test keeps WORK and says where.
 #
 # Clicks and key presses hold the button or key down for a moment: the game
 # polls the mouse and key state, and a press that comes and goes between two
@@ -81,6 +82,7 @@ e2e_pass() {
 _e2e_cleanup() {
   local status=$?
   stop_game
+  if declare -F e2e_teardown >/dev/null; then e2e_teardown; fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null
     wait "$XVFB_PID" 2>/dev/null
