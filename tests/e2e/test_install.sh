@@ -107,14 +107,19 @@ for name in kiv.hsc mine.map allegro.cfg; do
     fail "the player's $name was changed"
 done
 
-note "a player's own datafile is kept, and the launcher says so"
-cp "$DATA/kiv2.dat" "$WORK/kept/kiv2.dat"
-rm "$PLAYER/kiv2.dat"
-cp "$WORK/kept/kiv2.dat" "$PLAYER/kiv2.dat"
-launch "$LAUNCHER"
-game_started || fail "the game did not start: $OUT $ERR"
-expect_eq "gloomhaunt: using your own kiv2.dat in $PLAYER, not the installed one" "$ERR" "message"
-[ ! -L "$PLAYER/kiv2.dat" ] && cmp -s "$WORK/kept/kiv2.dat" "$PLAYER/kiv2.dat" || fail "the player's kiv2.dat was changed"
+note "a player's own datafile, or own link, is kept, and the launcher says so"
+mkdir "$WORK/mods"
+cp "$DATA/kiv2.dat" "$WORK/mods/kiv2.dat"
+for own in copy link; do
+  rm "$PLAYER/kiv2.dat"
+  if [ $own = copy ]; then cp "$WORK/mods/kiv2.dat" "$PLAYER/kiv2.dat"; else ln -s "$WORK/mods/kiv2.dat" "$PLAYER/kiv2.dat"; fi
+  ls -l "$PLAYER/kiv2.dat" >"$WORK/own.before"
+  launch "$LAUNCHER"
+  game_started || fail "the game did not start: $OUT $ERR"
+  expect_eq "gloomhaunt: using your own kiv2.dat in $PLAYER, not the installed one" "$ERR" "message for an own $own"
+  ls -l "$PLAYER/kiv2.dat" | cmp -s "$WORK/own.before" - && cmp -s "$WORK/mods/kiv2.dat" "$PLAYER/kiv2.dat" ||
+    fail "the player's own $own of kiv2.dat was changed"
+done
 rm "$PLAYER/kiv2.dat"
 
 note "XDG_DATA_HOME: an absolute one is used, a relative or empty one ignored"
