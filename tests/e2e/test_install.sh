@@ -122,6 +122,16 @@ for own in copy link; do
 done
 rm "$PLAYER/kiv2.dat"
 
+note "started through a link to the command, or by a relative path"
+mkdir "$WORK/links"
+ln -s "$LAUNCHER" "$WORK/links/play gloomhaunt"
+rm "$PLAYER/kiv.dat"
+launch "$WORK/links/play gloomhaunt"
+game_started && [ -z "$ERR" ] || fail "not started through a link: $OUT $ERR"
+[ "$PLAYER/kiv.dat" -ef "$DATA/kiv.dat" ] || fail "no kiv.dat link after a start through a link"
+(cd "$PREFIX" && env -u DISPLAY HOME="$WORK" bin/gloomhaunt >"$WORK/launch.out" 2>&1)
+expect_eq "Initializing..." "$(head -n 1 "$WORK/launch.out")" "first line when started as bin/gloomhaunt"
+
 note "XDG_DATA_HOME: an absolute one is used, a relative or empty one ignored"
 XDG="$WORK/xdg home 'z'"
 launch "$LAUNCHER" XDG_DATA_HOME="$XDG"
