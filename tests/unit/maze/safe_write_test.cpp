@@ -93,47 +93,54 @@ TEST(SafeWrite, HardLinksStayOneFile) {
 }
 
 TEST(SafeWrite, ModeOwnerAndGroupAreKept) {
-  ScratchDir dir;
-  const std::string path = dir.file("kiv.hsc");
-  write_file(path, kOld);
-  ASSERT_EQ(0, chmod(path.c_str(), 0664));  // shared with the group
-  if (running_as_root()) {
-    ASSERT_EQ(0, chown(path.c_str(), kNobody, kNogroup));
+  // Root gives the new file the old one's owner; the player's own file needs no such gift.
+  for (ChildUser writer : {kSameUser, kOrdinaryUser}) {
+    SCOPED_TRACE(writer == kSameUser ? "as the test's user" : "as an ordinary user");
+    ScratchDir dir;
+    ASSERT_EQ(0, chmod(dir.path().c_str(), 0777));
+    const std::string path = dir.file("kiv.hsc");
+    write_file(path, kOld);
+    ASSERT_EQ(0, chmod(path.c_str(), 0660));  // shared with the group, closed to others
+    if (running_as_root()) {
+      ASSERT_EQ(0, chown(path.c_str(), kNobody, kNogroup));
+    }
+    const struct stat before = stat_of(path);
+    EXPECT_EQ(0, run_in_child([&] { return save(path, kNew) ? 0 : 1; }, writer));
+    const struct stat after = stat_of(path);
+    EXPECT_EQ(kNew, read_file(path));
+    EXPECT_EQ(07777 & before.st_mode, 07777 & after.st_mode);
+    EXPECT_EQ(before.st_uid, after.st_uid);
+    EXPECT_EQ(before.st_gid, after.st_gid);
+    EXPECT_EQ(Names{"kiv.hsc"}, names_in(dir.path()));
   }
-  const struct stat before = stat_of(path);
-  ASSERT_TRUE(save(path, kNew));
-  const struct stat after = stat_of(path);
-  EXPECT_EQ(kNew, read_file(path));
-  EXPECT_EQ(07777 & before.st_mode, 07777 & after.st_mode);
-  EXPECT_EQ(before.st_uid, after.st_uid);
-  EXPECT_EQ(before.st_gid, after.st_gid);
-  EXPECT_EQ(Names{"kiv.hsc"}, names_in(dir.path()));
 }
 
 // An ordinary user saving a file that a rename could not keep: another
 // user's file in a shared directory, or a file in a directory that takes no
 // new file. It is written in place and keeps its owner and mode.
 TEST(SafeWrite, AnOrdinaryUserWritesInPlaceWhereARenameWouldNotKeepTheFile) {
-  if (!running_as_root()) GTEST_SKIP() << "making another user's file needs root";
+  const uid_t player = running_as_root() ? kNobody : getuid();
+  const gid_t group = running_as_root() ? kNogroup : getgid();
   struct Case {
     const char* what;
-    mode_t dir_mode;     // the directory is root's
-    uid_t file_owner;
-    gid_t file_group;
+    bool roots_file;  // else the player's own; making root's file needs root
+    mode_t dir_mode;  // the directory is the test's user's
     mode_t file_mode;
   } cases[] = {
-      {"root's shared file, sticky shared directory", 01777, 0, kNogroup, 0664},
-      {"root's shared file, directory closed to the player", 0755, 0, kNogroup, 0664},
-      {"the player's own file, directory closed to the player", 0755, kNobody, kNogroup, 0640},
+      {"root's shared file, sticky shared directory", true, 01777, 0664},
+      {"root's shared file, directory closed to the player", true, 0755, 0664},
+      {"the player's own file, directory closed to the player", false, 0555, 0640},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.roots_file && !running_as_root()) continue;
     ScratchDir dir;
     ScratchDir tmp;  // where the copy of the old contents goes when the directory takes none
     ASSERT_EQ(0, chmod(tmp.path().c_str(), 01777));
     const std::string path = dir.file("kiv.hsc");
     write_file(path, kOld);
-    ASSERT_EQ(0, chown(path.c_str(), c.file_owner, c.file_group));
+    const uid_t owner = c.roots_file ? 0 : player;
+    ASSERT_EQ(0, chown(path.c_str(), owner, group));
     ASSERT_EQ(0, chmod(path.c_str(), c.file_mode));
     ASSERT_EQ(0, chmod(dir.path().c_str(), c.dir_mode));
     const ino_t inode = stat_of(path).st_ino;
@@ -147,11 +154,12 @@ TEST(SafeWrite, AnOrdinaryUserWritesInPlaceWhereARenameWouldNotKeepTheFile) {
     const struct stat after = stat_of(path);
     EXPECT_EQ(kNew, read_file(path));
     EXPECT_EQ(inode, after.st_ino);
-    EXPECT_EQ(c.file_owner, after.st_uid);
-    EXPECT_EQ(c.file_group, after.st_gid);
+    EXPECT_EQ(owner, after.st_uid);
+    EXPECT_EQ(group, after.st_gid);
     EXPECT_EQ(c.file_mode, after.st_mode & 07777);
     EXPECT_EQ(Names{"kiv.hsc"}, names_in(dir.path()));
     EXPECT_EQ(Names{}, names_in(tmp.path())) << "the copy of the old contents is removed";
+    chmod(dir.path().c_str(), 0755);  // so that it can be removed
   }
 }
 
