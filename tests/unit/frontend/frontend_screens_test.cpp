@@ -132,7 +132,7 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
   high_scores.entries[3].score = 4242;
   std::vector<InputStep> steps;
   add_click(steps, kResetX, kResetY);
-  steps.push_back(key_press(KEY_ESC, 27));
+  add_key(steps, KEY_ESC, 27);
   script_input(steps);
   run_high_score_screen();
   EXPECT_EQ(high_scores.entries[3].score, 0);
@@ -199,15 +199,45 @@ TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
     if (c.switch_music_off) add_click(steps, kMusicSwitch[0], kMusicSwitch[1]);
     add_click(steps, kOptionsExit[0], kOptionsExit[1]);
     if (c.leave_by_esc)
-      steps.push_back(key_press(KEY_ESC, 27));
+      add_key(steps, KEY_ESC, 27);
     else
       add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
     script_input(steps);
     run_game_menu();
-    key[KEY_ESC] = 0;
     EXPECT_TRUE(script_done());
     EXPECT_EQ(tunes_started, c.tunes) << c.switch_music_off << c.leave_by_esc;
   }
+}
+
+// A press of ESC leaves the screen it began on, once released, and no other:
+// not the high-score screen entered with ESC still held, not the menu under it.
+TEST_F(FrontendScreen, OnePressOfEscLeavesOneScreen) {
+  constexpr int kMenuScores[] = {320, 275};
+  const InputStep held[] = {nothing(), nothing(), nothing()};
+
+  apply_input(key_press(KEY_ESC, 27));  // still down from the screen before
+  std::vector<InputStep> steps(std::begin(held), std::end(held));
+  steps.push_back(key_release(KEY_ESC));
+  steps.push_back(key_press(KEY_ESC, 27));
+  steps.insert(steps.end(), std::begin(held), std::end(held));  // leaves only on release
+  steps.push_back(key_release(KEY_ESC));
+  script_input(steps);
+  run_high_score_screen();
+  EXPECT_TRUE(script_done());
+  EXPECT_FALSE(key[KEY_ESC]);
+
+  steps.clear();
+  tunes_started = 0;
+  add_click(steps, kMenuScores[0], kMenuScores[1]);
+  steps.push_back(key_press(KEY_ESC, 27));
+  steps.insert(steps.end(), std::begin(held), std::end(held));
+  steps.push_back(key_release(KEY_ESC));
+  steps.insert(steps.end(), std::begin(held), std::end(held));  // the menu stays
+  add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
+  script_input(steps);
+  run_game_menu();
+  EXPECT_TRUE(script_done());
+  EXPECT_EQ(tunes_started, 3);  // menu, high scores, menu again
 }
 
 }  // namespace
