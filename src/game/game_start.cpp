@@ -8,6 +8,7 @@
 #include "game/level_loop.h"
 #include "game/level_setup.h"
 #include "game/play_state.h"
+#include "maze/maze_check.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 
@@ -84,6 +85,12 @@ void start_custom_game() {
   }
   if (!custom_map_playable(bytes_read, chosen)) {
     alert_ok("Not a playable map file.");
+    return;
+  }
+  // A maze whose counted dots cannot all be eaten would be played for ever.
+  MazeProblem endless;
+  if (find_endless_problem(chosen, endless)) {
+    alert_ok(endless.message.c_str());
     return;
   }
   editor_map = chosen;
