@@ -103,3 +103,11 @@ void textout_centre_shadow(BITMAP* bmp, FONT* f, const char* text, int x, int y,
   textout_centre_ex(bmp, f, text, x + 1, y + 1, shadow_color, -1);
   textout_centre_ex(bmp, f, text, x, y, color, -1);
 }
+
+void use_dialog_colours() {
+  constexpr int kDialogInk = 8;
+  constexpr int kDialogPaper = 47;
+  gui_fg_color = kDialogInk;
+  gui_bg_color = kDialogPaper;
+  gui_mg_color = kShadowColor;
+}
