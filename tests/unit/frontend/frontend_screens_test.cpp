@@ -11,6 +11,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/map_files.h"
+#include "frontend/credits.h"
 #include "frontend/game_menu.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/options_screen.h"
@@ -246,6 +247,31 @@ TEST_F(FrontendScreen, OnePressOfEscLeavesOneScreen) {
   run_game_menu();
   EXPECT_TRUE(script_done());
   EXPECT_EQ(tunes_started, 3);  // menu, high scores, menu again
+}
+
+// Every pixel of the credits' text has its shadow (or more text) below and to
+// the right, whatever the title picture shows there.
+TEST_F(FrontendScreen, CreditsTextIsShadowedOverThePicture) {
+  constexpr int kText = 255, kShadow = 48;
+  BITMAP* bare = create_bitmap(kScreenWidth, kScreenHeight);
+  BITMAP* frame = create_bitmap(kScreenWidth, kScreenHeight);
+  draw_credits_frame(bare, kScreenHeight);  // the first frame: the picture alone
+  int text_pixels = 0;
+  for (int top : {40, 150}) {  // over the logo and over the actors
+    draw_credits_frame(frame, top);
+    for (int y = 0; y + 1 < kScreenHeight; ++y) {
+      for (int x = 0; x + 1 < kScreenWidth; ++x) {
+        if (getpixel(frame, x, y) != kText || getpixel(bare, x, y) == kText) continue;
+        ++text_pixels;
+        const int below_right = getpixel(frame, x + 1, y + 1);
+        ASSERT_TRUE(below_right == kText || below_right == kShadow)
+            << "unshadowed text at " << x << "," << y << " (top " << top << ")";
+      }
+    }
+  }
+  EXPECT_GT(text_pixels, 1000);
+  destroy_bitmap(bare);
+  destroy_bitmap(frame);
 }
 
 // The library's dialogs as the player meets them: the colours in force when
