@@ -45,6 +45,19 @@ class ArtTest : public HeadlessTest {
     const RGB& c = colour(palette, index);
     return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
   }
+  // Contrast of two palette colours, 1 (none) to 21 (black on white).
+  static double contrast(int palette, int a, int b) {
+    auto luminance = [&](int i) {
+      const RGB& c = colour(palette, i);
+      auto channel = [](int six_bit) {
+        double v = six_bit / 63.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  }
 };
 
 struct Caption {
@@ -241,6 +254,23 @@ TEST_F(ArtTest, EdibleMonsterLooksUnlikeTheNormalOne) {
     }
   ASSERT_GT(n, 150);
   EXPECT_GT(hue_gap / n, 30);
+}
+
+// The frightened monster stands out on the floor as well as the normal one:
+// the median contrast of its pixels against the floor colour.
+TEST_F(ArtTest, EdibleMonsterShowsOnTheFloorLikeTheNormalOne) {
+  auto median_contrast = [](BITMAP* b) {
+    std::vector<double> c;
+    for (int y = 0; y < b->h; y++)
+      for (int x = 0; x < b->w; x++)
+        if (int p = getpixel(b, x, y)) c.push_back(contrast(kKivGamePalette, p, 0));
+    std::sort(c.begin(), c.end());
+    return c[c.size() / 2];
+  };
+  const double normal = median_contrast(bitmap(kiv2, kMonsterNormal));
+  const double edible = median_contrast(bitmap(kiv2, kMonsterEdible));
+  EXPECT_GE(edible, 7.0) << "normal " << normal;
+  EXPECT_GE(edible, normal * 0.8);
 }
 
 }  // namespace
