@@ -20,6 +20,7 @@ constexpr int kPanelBackground = 159;
 constexpr int kScoreColor = 32;
 constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
+constexpr int kPlateRight = 632;  // the lower panel's plate for these lines ends here
 constexpr int kLastWallCode = kLastWallSet * 100 + 99;
 constexpr int kLastItemKind = 8;
 // The frightened time counts one pass per 60 Hz frame: its last second flashes,
@@ -140,7 +141,10 @@ void draw_status_panel() {
   const HighScoreEntry& best = high_scores.entries[0];
   // A name field without its terminator is cut at the field's end.
   std::snprintf(path_buffer, kPathBufferSize, "%.*s", static_cast<int>(sizeof best.name), best.name);
+  // However wide its characters, the name stays on the plate.
+  set_clip_rect(screen, kPanelX, kBestNameY, kPlateRight, SCREEN_H - 1);
   panel_line(path_buffer, kBestNameY, kTextColor);
+  set_clip_rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
   std::snprintf(path_buffer, kPathBufferSize, "%06d", best.score);
   panel_line(path_buffer, kBestScoreY, kTextColor);
 }

@@ -103,6 +103,38 @@ TEST_F(ArtTest, TextFontFitsItsLinesAndThePanel) {
   EXPECT_GE(text_height(heading()), 12);
 }
 
+// The widest character of the text font, written `count` times.
+std::string widest_run(FONT* f, int count) {
+  char widest = ' ';
+  char one[2] = {0, 0};
+  for (int c = ' '; c <= '~'; c++) {
+    one[0] = char(c);
+    int w = text_length(f, one);
+    one[0] = widest;
+    if (w > text_length(f, one)) widest = char(c);
+  }
+  return std::string(count, widest);
+}
+
+TEST_F(ArtTest, TextFontFitsTheNameFieldTheTableAndThePanel) {
+  // Name entry: the name starts at x 155 with the cursor after it, inside the
+  // field (150,200)-(290,240): fourteen of the widest characters and the cursor.
+  const std::string longest_name = widest_run(text(), 14);
+  EXPECT_LE(155 + text_length(text(), longest_name.c_str()) + text_length(text(), "_"), 289);
+  EXPECT_LE(212 + text_height(text()), 239);
+  // Table rows: names of places 1-9 and 10-15 start at the same x; the longest
+  // row stays left of the scores at 380, a seven-digit score left of the levels at 460.
+  EXPECT_EQ(text_length(text(), " 9     "), text_length(text(), "10     "));
+  const std::string row = "15     " + widest_run(text(), 15);
+  EXPECT_LT(55 + text_length(text(), row.c_str()), 380);
+  EXPECT_LT(380 + text_length(text(), "9999999"), 460);
+  EXPECT_LE(450 + text_length(text(), "Level"), 639);
+  // Status panel: the best name (up to fifteen characters) on the plate, which
+  // ends at x 632; the credits' lines on the screen.
+  EXPECT_LE(500 + text_length(text(), widest_run(text(), 15).c_str()), 633);
+  EXPECT_LE(text_length(text(), "Level Design: the Gloomhaunt developers"), 620);
+}
+
 // A 3 by 3 maze with a wall in the middle and walls on the sides in `joins`
 // (bit 0 above, 1 right, 2 below, 3 left) gives the piece the game picks.
 int piece_for(int joins) {

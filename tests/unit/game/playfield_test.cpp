@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "frontend/high_scores.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"
@@ -178,6 +179,25 @@ TEST(MonsterLook, FlashesOnlyInTheLastSecondOfTheFrightenedTime) {
   EXPECT_EQ(monster_sprite_shown(normal), kMonsterNormal);
   s.frightened_timer = 0;
   EXPECT_EQ(monster_sprite_shown(frightened), kMonsterEdible);
+}
+
+// The longest best name, of the widest characters, stays on the panel's plate.
+TEST_F(Playfield, BestNameStaysOnThePanel) {
+  constexpr int kUntouched = 7, kPlateRight = 632, kBestNameY = 330;
+  clear_to_color(screen, kUntouched);
+  const HighScoreTable saved = high_scores;
+  copy_text(high_scores.entries[0].name, sizeof high_scores.entries[0].name, "WWWWWWWWWWWWWWW");
+  draw_status_panel();
+  high_scores = saved;
+  int drawn = 0;
+  for (int y = kBestNameY; y < kBestNameY + 20; ++y) {
+    for (int x = 500; x < kScreenWidth; ++x) {
+      if (getpixel(screen, x, y) == kUntouched) continue;
+      ++drawn;
+      ASSERT_LE(x, kPlateRight) << "name drawn off the plate at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(drawn, 100);
 }
 
 }  // namespace
