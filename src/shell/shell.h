@@ -43,7 +43,8 @@ void copy_text(char* dest, std::size_t size, const char* text);
 void yield_pass();
 extern void (*pass_hook)();
 
-// Saves the whole visible screen with the current palette as a PCX file.
+// Saves the whole visible screen with the current palette as a PCX file; one
+// that could not be written whole is removed.
 void save_screenshot(const char* name);
 
 // ESC as a screen's way out: true once a press of ESC that began while the
