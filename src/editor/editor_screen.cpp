@@ -86,9 +86,7 @@ void draw_tile(BITMAP* bmp, int code, int x, int y) {
 void build_editor_screen() {
   show_mouse(nullptr);
   clear(screen);
-  // The file selector and alert boxes take these colours.
-  gui_fg_color = 8;
-  gui_bg_color = 47;
+  use_dialog_colours();
   fade_in(kiv_palette(kKivGamePalette), 10);
 
   EditorButtons& b = editor_buttons;

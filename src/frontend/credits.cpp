@@ -4,9 +4,11 @@
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
+#include "widgets/button.h"
 
 namespace {
 constexpr int kCreditsTextColor = 255;  // white in the title palette
+constexpr int kCreditsShadowColor = 48;  // the title buttons' caption shadow
 constexpr int kFadeInSpeed = 5;
 constexpr int kFadeOutSpeed = 2;
 constexpr int kBlackAtOnce = 255;
@@ -36,8 +38,9 @@ void draw_credits_frame(BITMAP* target, int top) {
   blit(kiv_bitmap(kKivTitlePicture), target, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   FONT* text_font = kiv_font(kKivTextFont);
   for (int i = 0; i < kCreditLineCount; ++i)
-    textout_centre_ex(target, text_font, credit_lines[i], target->w / 2,
-                      top + kCreditLineSpacing * i, kCreditsTextColor, -1);
+    // Shadowed like the button captions, so it reads over the bright logo and actors.
+    textout_centre_shadow(target, text_font, credit_lines[i], target->w / 2,
+                          top + kCreditLineSpacing * i, kCreditsTextColor, kCreditsShadowColor);
 }
 
 int next_credits_top(int top, int screen_height) {

@@ -183,6 +183,7 @@ void run_high_score_screen() {
   exit_button.draw();
   reset_button.draw();
 
+  bool escape_seen_up = false;
   for (;;) {
     if (exit_button.poll()) break;
     if (reset_button.poll()) {
@@ -192,7 +193,7 @@ void run_high_score_screen() {
       draw_high_score_table();
       exit_button.draw();
       reset_button.draw();
-    } else if (key[KEY_ESC]) {
+    } else if (escape_pressed(escape_seen_up)) {
       break;
     }
     yield_pass();

@@ -20,8 +20,13 @@ constexpr int kPanelBackground = 159;
 constexpr int kScoreColor = 32;
 constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
+constexpr int kPlateRight = 632;  // the lower panel's plate for these lines ends here
 constexpr int kLastWallCode = kLastWallSet * 100 + 99;
 constexpr int kLastItemKind = 8;
+// The frightened time counts one pass per 60 Hz frame: its last second flashes,
+// changing look every eight passes.
+constexpr int kFlashPasses = 60;
+constexpr int kFlashHalfPeriod = 8;
 
 // The maze without its actors changes only when a tile, item or mark does, so
 // it is kept composed here and each frame redraws just the cells that changed.
@@ -95,6 +100,15 @@ void panel_line(const char* text, int y, int color) {
 
 }  // namespace
 
+int monster_sprite_shown(const Monster& m) {
+  const PlayState& s = play_state;
+  const bool edible_look = m.state == kStateFrightened && m.sprite == kMonsterEdible;
+  if (!edible_look || s.frightened_timer == 0) return m.sprite;
+  const int passes_left = s.frightened_duration - s.frightened_timer;
+  if (passes_left >= kFlashPasses) return m.sprite;
+  return (passes_left / kFlashHalfPeriod) % 2 ? kMonsterNormal : m.sprite;
+}
+
 void compose_playfield() {
   const PlayState& s = play_state;
   bring_layer_up_to_date();
@@ -102,7 +116,7 @@ void compose_playfield() {
   // A later monster covers an earlier one; Kiv covers them all.
   for (int i = 0; i < s.monster_count; ++i) {
     const Monster& m = s.monsters[i];
-    draw_if_present(maze_buffer, kiv2_bitmap(m.sprite), m.x, m.y);
+    draw_if_present(maze_buffer, kiv2_bitmap(monster_sprite_shown(m)), m.x, m.y);
   }
   draw_if_present(maze_buffer, kiv2_bitmap(s.player_sprite), s.player_x, s.player_y);
 }
@@ -127,7 +141,10 @@ void draw_status_panel() {
   const HighScoreEntry& best = high_scores.entries[0];
   // A name field without its terminator is cut at the field's end.
   std::snprintf(path_buffer, kPathBufferSize, "%.*s", static_cast<int>(sizeof best.name), best.name);
+  // However wide its characters, the name stays on the plate.
+  set_clip_rect(screen, kPanelX, kBestNameY, kPlateRight, SCREEN_H - 1);
   panel_line(path_buffer, kBestNameY, kTextColor);
+  set_clip_rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
   std::snprintf(path_buffer, kPathBufferSize, "%06d", best.score);
   panel_line(path_buffer, kBestScoreY, kTextColor);
 }

@@ -1,6 +1,13 @@
 // The playfield and the status panel during play.
 #pragma once
 
+struct Monster;
+
+// The kiv2.dat sprite a monster is drawn with: its own, except that in the last
+// second of the frightened time a frightened monster flashes with the normal
+// look, so the player sees it is about to turn dangerous. Drawing only.
+int monster_sprite_shown(const Monster& m);
+
 // Composes the maze with its items, wall marks, monsters and Kiv in the maze buffer.
 void compose_playfield();
 // One frame: the composed maze to the screen at (20, 20) and the score line.

@@ -38,6 +38,16 @@ void yield_pass() {
   rest(1);
 }
 
+bool escape_pressed(bool& seen_up) {
+  if (!key[KEY_ESC]) {
+    seen_up = true;
+    return false;
+  }
+  if (!seen_up) return false;
+  while (key[KEY_ESC]) yield_pass();
+  return true;
+}
+
 void save_screenshot(const char* name) {
   PALETTE palette;
   get_pallete(palette);

@@ -46,3 +46,10 @@ extern void (*pass_hook)();
 // Saves the whole visible screen with the current palette as a PCX file; one
 // that could not be written whole is removed.
 void save_screenshot(const char* name);
+
+// ESC as a screen's way out: true once a press of ESC that began while the
+// screen was shown has been released. `seen_up` starts false on entering the
+// screen and after every sub-screen, so a key still held from the screen
+// before is not taken; waiting for the release keeps the caller from seeing
+// it too. One press leaves one screen.
+bool escape_pressed(bool& seen_up);

@@ -42,6 +42,7 @@ void draw_title_screen() {
 }
 
 void run_title_screen() {
+  bool escape_seen_up = false;
   for (;;) {
     // No wait for release: a held F10 writes the picture on every pass.
     if (key[KEY_F10]) save_screenshot("editor.pcx");
@@ -50,12 +51,14 @@ void run_title_screen() {
       run_game_menu();
       draw_title_screen();
       play_random_tune();
+      escape_seen_up = false;
     } else if (editor_button->poll()) {
       stop_midi();
       run_editor();
       draw_title_screen();
       play_random_tune();
-    } else if (exit_button->poll() || key[KEY_ESC]) {
+      escape_seen_up = false;
+    } else if (exit_button->poll() || escape_pressed(escape_seen_up)) {
       break;
     }
     yield_pass();

@@ -79,6 +79,14 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2) {
   return x1 < mouse_x && mouse_x < x2 && y1 < mouse_y && mouse_y < y2;
 }
 
+void use_dialog_colours() {
+  constexpr int kDialogInk = 8;
+  constexpr int kDialogPaper = 47;
+  gui_fg_color = kDialogInk;
+  gui_bg_color = kDialogPaper;
+  gui_mg_color = kShadowColor;
+}
+
 void draw_bevel(int x1, int y1, int x2, int y2, int top_left_color, int bottom_right_color) {
   // The order decides the corners: bottom-left ends top-left coloured,
   // top-right ends bottom-right coloured.

@@ -18,6 +18,7 @@ struct Dialogs {
   std::string offered_path;
   std::size_t offered_size = 0;
   std::vector<std::string> alerts;
+  std::vector<std::string> second_lines;
 };
 Dialogs dialogs;
 
@@ -29,8 +30,10 @@ int scripted_choose_file(const char*, char* path, const char*, std::size_t size)
   return 1;
 }
 
-int scripted_ask(const char* line1, const char*, const char*, const char*, const char*, int, int) {
+int scripted_ask(const char* line1, const char* line2, const char*, const char*, const char*, int,
+                 int) {
   dialogs.alerts.push_back(line1);
+  dialogs.second_lines.push_back(line2 ? line2 : "");
   return dialogs.alerts.back() == "File already exists." ? dialogs.overwrite_answer : 1;
 }
 
@@ -75,6 +78,22 @@ TEST_F(MapFilesTest, SaveRecountsWritesTheRecordAndKeepsOnlyTheFileName) {
   const std::string saved = read_file(dialogs.chosen_path);
   EXPECT_EQ(saved.size(), kMapRecordBytes);
   EXPECT_EQ(saved, encoded(editor_map));
+}
+
+// A maze that could never be finished is still saved, and then its maker is
+// told why, in the words Custom Game uses to refuse it.
+TEST_F(MapFilesTest, SaveOfAMazeThatCannotEndStillWritesAndSaysWhere) {
+  editor_map.tiles[3][3] = kStartMarker;
+  editor_map.tiles[2][3] = 701;
+  editor_map.tiles[21][5] = 702;  // Kiv wraps past column 21, never onto it
+  dialogs.chosen_path = dir_ + "/unfinished.map";
+  save_map();
+
+  EXPECT_EQ(read_file(dialogs.chosen_path), encoded(editor_map));
+  EXPECT_STREQ(editor.map_name, "unfinished.map");
+  ASSERT_EQ(dialogs.alerts.size(), 1u);
+  EXPECT_EQ(dialogs.alerts[0], "Saved. The maze cannot be finished yet:");
+  EXPECT_EQ(dialogs.second_lines[0], "A dot at column 21, row 5 cannot be reached.");
 }
 
 TEST_F(MapFilesTest, OverwriteOnlyAfterOk) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "frontend/high_scores.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"
@@ -45,6 +46,37 @@ int differing_pixels(BITMAP* a, BITMAP* b) {
   return n;
 }
 
+// Frightened monsters keep their edible look until the last second of the
+// frightened time (60 passes), then flash with the normal look until it ends.
+TEST(MonsterLook, FlashesOnlyInTheLastSecondOfTheFrightenedTime) {
+  clear_play_state();
+  PlayState& s = play_state;
+  s.frightened_duration = 200;
+  Monster frightened{};
+  frightened.state = kStateFrightened;
+  frightened.sprite = kMonsterEdible;
+  int normal_looks_before = 0, normal_looks_last_second = 0, edible_looks_last_second = 0;
+  for (s.frightened_timer = 1; s.frightened_timer <= s.frightened_duration; ++s.frightened_timer) {
+    const int shown = monster_sprite_shown(frightened);
+    ASSERT_TRUE(shown == kMonsterEdible || shown == kMonsterNormal);
+    const bool last_second = s.frightened_duration - s.frightened_timer < 60;
+    if (!last_second) normal_looks_before += shown == kMonsterNormal;
+    if (last_second) (shown == kMonsterNormal ? normal_looks_last_second : edible_looks_last_second)++;
+  }
+  EXPECT_EQ(normal_looks_before, 0);
+  EXPECT_GE(normal_looks_last_second, 20);
+  EXPECT_GE(edible_looks_last_second, 20);
+
+  // A monster that is not frightened, or not yet in its edible look, is drawn as it is.
+  s.frightened_timer = s.frightened_duration - 10;
+  Monster normal{};
+  normal.state = kStateNormal;
+  normal.sprite = kMonsterNormal;
+  EXPECT_EQ(monster_sprite_shown(normal), kMonsterNormal);
+  s.frightened_timer = 0;
+  EXPECT_EQ(monster_sprite_shown(frightened), kMonsterEdible);
+}
+
 class Playfield : public HeadlessTest {
  protected:
   MapRecord map{};
@@ -82,6 +114,25 @@ class Playfield : public HeadlessTest {
     EXPECT_EQ(differing_pixels(maze_buffer, expected), 0);
   }
 };
+
+// The longest best name, of the widest characters, stays on the panel's plate.
+TEST_F(Playfield, BestNameStaysOnThePanel) {
+  constexpr int kUntouched = 7, kPlateRight = 632, kBestNameY = 330;
+  clear_to_color(screen, kUntouched);
+  const HighScoreTable saved = high_scores;
+  copy_text(high_scores.entries[0].name, sizeof high_scores.entries[0].name, "WWWWWWWWWWWWWWW");
+  draw_status_panel();
+  high_scores = saved;
+  int drawn = 0;
+  for (int y = kBestNameY; y < kBestNameY + 20; ++y) {
+    for (int x = 500; x < kScreenWidth; ++x) {
+      if (getpixel(screen, x, y) == kUntouched) continue;
+      ++drawn;
+      ASSERT_LE(x, kPlateRight) << "name drawn off the plate at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(drawn, 100);
+}
 
 TEST_F(Playfield, FramesMatchAFullRedrawAsTheMazeChanges) {
   expect_same_picture();
