@@ -29,10 +29,8 @@ play_installed() {
   # The title-screen probe (F10's editor.pcx) lands where the game runs.
   cd "$player_dir" || fail "no player's directory $player_dir"
   wait_title_screen
-  # ESC is only sampled: hold it until the game has gone.
-  key_down Escape
+  press_key Escape
   wait_exit
-  key_up Escape
   expect_eq 0 "$GAME_STATUS" "exit status of the installed game"
   [ -f "$player_dir/kiv.hsc" ] || fail "no kiv.hsc in $player_dir"
   expect_eq 360 "$(stat -c %s "$player_dir/kiv.hsc")" "kiv.hsc size"
