@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
 
@@ -124,7 +125,7 @@ void paint_stroke() {
 
 void leave_editor() {
   destroy_editor_buttons();
-  fade_out(25);
+  paced_fade_out(25);
   show_mouse(nullptr);
   clear(screen);
 }

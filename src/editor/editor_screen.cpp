@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
 
@@ -89,7 +90,7 @@ void build_editor_screen() {
   // The file selector and alert boxes take these colours.
   gui_fg_color = 8;
   gui_bg_color = 47;
-  fade_in(kiv_palette(kKivGamePalette), 10);
+  paced_fade_in(kiv_palette(kKivGamePalette), 10);
 
   EditorButtons& b = editor_buttons;
   b.new_map = make_button("N E W", 480, 10, 600, 35, kKivButtonFace);

@@ -1,6 +1,8 @@
 // The shell's shared records and the small helpers every screen uses.
 #include "shell/shell.h"
 
+#include "shell/game_clock.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +37,11 @@ void yield_pass() {
     pass_hook();
     return;
   }
-  rest(1);
+  if (frame_clock_started()) {
+    wait_for_frame();
+  } else {
+    rest(1);
+  }
 }
 
 void save_screenshot(const char* name) {
