@@ -98,15 +98,21 @@ BITMAP* shown = nullptr;
 bool shown_valid = false;
 int shown_score = -1;
 
-bool block_differs(int bx, int by) {
-  const int bytes = kBlock * ((bitmap_color_depth(maze_buffer) + 7) / 8);
-  const int offset = bx * bytes;
+// Marks the blocks of one row of blocks whose pixels differ from the screen's;
+// whole lines are compared first, as most of them are alike.
+void find_changed_blocks(int by, bool changed[kBlocks]) {
+  const int pixel_bytes = (bitmap_color_depth(maze_buffer) + 7) / 8;
+  const int block_bytes = kBlock * pixel_bytes;
+  for (int bx = 0; bx < kBlocks; ++bx) changed[bx] = false;
   for (int y = by * kBlock; y < (by + 1) * kBlock; ++y) {
-    if (std::memcmp(maze_buffer->line[y] + offset, shown->line[y] + offset, bytes) != 0) {
-      return true;
+    const unsigned char* now = maze_buffer->line[y];
+    const unsigned char* was = shown->line[y];
+    if (std::memcmp(now, was, kMazePixels * pixel_bytes) == 0) continue;
+    for (int bx = 0; bx < kBlocks; ++bx) {
+      const int at = bx * block_bytes;
+      if (!changed[bx]) changed[bx] = std::memcmp(now + at, was + at, block_bytes) != 0;
     }
   }
-  return false;
 }
 
 void send_area(int x, int y, int w, int h) {
@@ -125,10 +131,12 @@ void send_changes() {
     shown_valid = true;
     return;
   }
+  bool block_changed[kBlocks];
   for (int by = 0; by < kBlocks; ++by) {
+    find_changed_blocks(by, block_changed);
     int run_start = -1;
     for (int bx = 0; bx <= kBlocks; ++bx) {
-      const bool changed = bx < kBlocks && block_differs(bx, by);
+      const bool changed = bx < kBlocks && block_changed[bx];
       if (changed && run_start < 0) run_start = bx;
       if (!changed && run_start >= 0) {
         send_area(run_start * kBlock, by * kBlock, (bx - run_start) * kBlock, kBlock);
