@@ -114,7 +114,7 @@ void paint_stroke() {
            kTileSize * row + kTileSize, kFrameColor);
       show_mouse(screen);
     }
-    yield_pass();
+    yield_tracking_pass();
   } while (either_button_down());
   set_mouse_range(0, 0, kScreenWidth, kScreenHeight);
   // Recomposing takes the cell frame away.

@@ -1,6 +1,4 @@
 // The frame and tick timers, the sleep that waits for them, and the fades they pace.
-#include <allegro.h>
-
 #include "shell/game_clock.h"
 
 #include <atomic>

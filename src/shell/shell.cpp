@@ -35,10 +35,16 @@ void copy_text(char* dest, std::size_t size, const char* text) {
 void yield_pass() {
   if (pass_hook) {
     pass_hook();
-    return;
-  }
-  if (frame_clock_started()) {
+  } else if (frame_clock_started()) {
     wait_for_frame();
+  } else {
+    rest(1);
+  }
+}
+
+void yield_tracking_pass() {
+  if (pass_hook) {
+    pass_hook();
   } else {
     rest(1);
   }
