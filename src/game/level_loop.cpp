@@ -24,6 +24,9 @@ constexpr int kPausedX = 240, kPausedY = 230;  // centred on the playfield
 constexpr int kGameOverX = 150, kGameOverY = 160;
 constexpr int kMessageOutline = 0;  // black: the messages stand out from walls and actors
 
+// P pauses on its press, not while it is held.
+bool pause_key_was_down = false;
+
 void wait_until_down(int k) {
   while (!key[k]) yield_pass();
 }
@@ -51,6 +54,7 @@ bool ask_quit() {
   clear_keybuf();
   while (!keypressed()) yield_pass();
   const bool yes = (readkey() >> 8) == KEY_Y;
+  pause_key_was_down = key[KEY_P];  // a P that answered no does not pause as well
   if (!yes) restore_playfield();
   return yes;
 }
@@ -93,7 +97,7 @@ PassView game_view() {
   return view;
 }
 
-PassInput read_input(bool& p_was_down) {
+PassInput read_input() {
   poll_joystick();
   const JOYSTICK_STICK_INFO& stick = joy[0].stick[0];
   PassInput in;
@@ -103,8 +107,8 @@ PassInput read_input(bool& p_was_down) {
   in.screenshot = key[KEY_F10];
   in.space = key[KEY_SPACE];
   const bool p_down = key[KEY_P];
-  in.pause = p_down && !p_was_down;
-  p_was_down = p_down;
+  in.pause = p_down && !pause_key_was_down;
+  pause_key_was_down = p_down;
   return in;
 }
 
@@ -112,10 +116,10 @@ PassInput read_input(bool& p_was_down) {
 // first, then runs one pass with the time gone by.
 void run_level_loop() {
   const PassView view = game_view();
-  bool p_was_down = key[KEY_P];
+  pause_key_was_down = key[KEY_P];
   int last_tick = clock_ticks();
   int last_frame = clock_frames();
-  for (;;) {
+  while (play_state.game_over != -1) {
     const PlayState& s = play_state;
     const bool still = s.paused || s.awaiting_space;
     sleep_until(still ? INT_MAX : last_tick + ticks_to_next_step(), last_frame + 1);
@@ -126,8 +130,7 @@ void run_level_loop() {
     clock.frames = now_frame - last_frame;
     last_tick = now_tick;
     last_frame = now_frame;
-    if (level_pass(clock, read_input(p_was_down), view) != PassEnd::kGoOn) break;
-    if (play_state.game_over == -1) break;
+    if (level_pass(clock, read_input(), view) != PassEnd::kGoOn) break;
   }
 }
 
