@@ -190,6 +190,8 @@ void draw_name_box() {
   blit(kiv_bitmap(kKivButtonFace), screen, 0, 0, kNameBoxX1, kNameBoxY1,
        kNameBoxX2 - kNameBoxX1, kNameBoxY2 - kNameBoxY1);
   rect(screen, kNameBoxX1, kNameBoxY1, kNameBoxX2, kNameBoxY2, kFrameColor);
-  textout_ex(screen, font, editor.map_name, 450, 444, kTextColor, -1);
+  char shown[kMapNameShown + 1];
+  copy_text(shown, sizeof shown, editor.map_name);
+  textout_ex(screen, font, shown, 450, 444, kTextColor, -1);
   show_mouse(screen);
 }

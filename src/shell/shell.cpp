@@ -55,6 +55,8 @@ void save_screenshot(const char* name) {
   get_pallete(palette);
   BITMAP* shot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
   if (!shot) return;
-  save_pcx(name, shot, palette);  // a failed screenshot is ignored
+  // A failed screenshot is otherwise ignored, but not left behind cut short
+  // (a full disk leaves an empty file).
+  if (save_pcx(name, shot, palette) != 0) std::remove(name);
   destroy_bitmap(shot);
 }

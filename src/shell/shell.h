@@ -47,5 +47,6 @@ void yield_pass();
 void yield_tracking_pass();
 extern void (*pass_hook)();
 
-// Saves the whole visible screen with the current palette as a PCX file.
+// Saves the whole visible screen with the current palette as a PCX file; one
+// that could not be written whole is removed.
 void save_screenshot(const char* name);

@@ -128,6 +128,16 @@ Delete it and try running again." "$(tail -n 3 stdout.txt)" "unreadable kiv.hsc 
 expect_eq '\n\n' "$(tail -c 2 stdout.txt | od -An -c | tr -d ' ')" "blank line after the message"
 rm -f kiv.hsc
 
+note "kiv.hsc a named pipe: start-up stops with the message instead of waiting on it"
+mkfifo kiv.hsc
+start_game
+wait_exit
+expect_eq 1 "$GAME_STATUS" "exit status with a named pipe as kiv.hsc"
+expect_eq "Error: Error reading file: kiv.hsc
+Delete it and try running again." "$(tail -n 3 stdout.txt)" "named pipe message"
+[ -p kiv.hsc ] || fail "the named pipe was replaced"
+rm -f kiv.hsc
+
 note "set3.dat missing: message and status 1, no graphics mode"
 mv set3.dat set3.away
 HOME="$WORK" ./gloomhaunt >stdout.txt 2>stderr.txt

@@ -2,6 +2,7 @@
 // entry, the high-score screen, the options screen and the menu's tunes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "support/headless.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ class FrontendScreen : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     if (!load_run_datafiles()) GTEST_SKIP() << "no datafiles in " << RUN_DIR;
+    scratch_ = std::make_unique<ScratchDir>();
+    scratch_->enter();  // the game's working directory, where kiv.hsc is written
     settings = Settings();
     cues.clear();
     cue_hook = record_cue;
@@ -44,8 +48,10 @@ class FrontendScreen : public HeadlessTest {
     cue_hook = nullptr;
     random_source = nullptr;
     settings = Settings();
+    scratch_.reset();
   }
   DATAFILE* saved_sounds = nullptr;
+  std::unique_ptr<ScratchDir> scratch_;
 };
 
 // A key as the box reads it: down with its character queued, then let go.
@@ -57,6 +63,13 @@ void add_key(std::vector<InputStep>& steps, int scancode, int ascii) {
 void add_click(std::vector<InputStep>& steps, int x, int y) {
   steps.push_back(mouse_at(x, y, 1));
   steps.push_back(mouse_at(x, y, 0));
+}
+
+// The bytes kiv.hsc holds for a table.
+std::string table_file(const HighScoreTable& table) {
+  unsigned char bytes[kHighScoreFileBytes];
+  encode_high_scores(table, bytes);
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 constexpr int kExitX = 200, kExitY = 435;    // the high-score screen's Exit
@@ -115,6 +128,8 @@ TEST_F(FrontendScreen, QualifyingGameTakesItsPlaceWithTheTypedName) {
     EXPECT_EQ(cues, expected);
     EXPECT_EQ(tunes_started, 1);  // the high-score screen's tune
     EXPECT_TRUE(script_done());
+    // On disk at once, not only at a normal exit.
+    EXPECT_EQ(table_file(high_scores), read_file("kiv.hsc"));
   }
 }
 
@@ -138,6 +153,7 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
   EXPECT_EQ(high_scores.entries[3].score, 0);
   EXPECT_STREQ(high_scores.entries[3].name, "Kiv-Killer");
   EXPECT_TRUE(script_done());
+  EXPECT_EQ(table_file(high_scores), read_file("kiv.hsc")) << "Reset is on disk at once";
 }
 
 // Centres of the options screen's buttons.
