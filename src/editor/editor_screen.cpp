@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
 
@@ -87,7 +88,7 @@ void build_editor_screen() {
   show_mouse(nullptr);
   clear(screen);
   use_dialog_colours();
-  fade_in(kiv_palette(kKivGamePalette), 10);
+  paced_fade_in(kiv_palette(kKivGamePalette), 10);
 
   EditorButtons& b = editor_buttons;
   b.new_map = make_button("N E W", 480, 10, 600, 35, kKivButtonFace);

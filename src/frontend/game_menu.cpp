@@ -8,6 +8,7 @@
 #include "frontend/options_screen.h"
 #include "game/game_start.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "widgets/button.h"
@@ -80,10 +81,10 @@ void run_game_menu() {
   }
 
   show_mouse(nullptr);
-  fade_out(kFadeOutSpeed);
+  paced_fade_out(kFadeOutSpeed);
   draw_menu_screen();
   show_mouse(nullptr);
-  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
   show_mouse(screen);
   play_random_tune();
 

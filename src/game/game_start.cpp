@@ -11,6 +11,7 @@
 #include "game/play_state.h"
 #include "maze/maze_check.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
 
@@ -32,11 +33,11 @@ void decode_built_in_map(int level) {
 
 void prepare_game_screen(int fade_out_speed, bool clear_first) {
   show_mouse(nullptr);
-  fade_out(fade_out_speed);
+  paced_fade_out(fade_out_speed);
   if (clear_first) clear(screen);
   clear_keybuf();
   draw_game_backdrop();
-  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
 }
 
 void alert_ok(const char* message) {

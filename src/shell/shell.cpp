@@ -1,6 +1,8 @@
 // The shell's shared records and the small helpers every screen uses.
 #include "shell/shell.h"
 
+#include "shell/game_clock.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,9 +35,19 @@ void copy_text(char* dest, std::size_t size, const char* text) {
 void yield_pass() {
   if (pass_hook) {
     pass_hook();
-    return;
+  } else if (frame_clock_started()) {
+    wait_for_frame();
+  } else {
+    rest(1);
   }
-  rest(1);
+}
+
+void yield_tracking_pass() {
+  if (pass_hook) {
+    pass_hook();
+  } else {
+    rest(1);
+  }
 }
 
 bool escape_pressed(bool& seen_up) {

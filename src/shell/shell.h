@@ -38,9 +38,13 @@ bool file_present(const char* name);
 // Copies text into a fixed field of `size` bytes, cutting it and always terminating.
 void copy_text(char* dest, std::size_t size, const char* text);
 
-// Every polling loop calls this once per pass: it gives the processor back.
+// Every polling loop calls this once per pass: it sleeps until the next frame
+// of the game's 60 Hz clock, so a screen polls at the display's rate.
 // Tests install a hook here to script the mouse and keyboard between passes.
 void yield_pass();
+// A pass of a loop that must see every cell the pointer crosses (a paint
+// stroke): it sleeps a millisecond, as often as the pointer's moves arrive.
+void yield_tracking_pass();
 extern void (*pass_hook)();
 
 // Saves the whole visible screen with the current palette as a PCX file; one

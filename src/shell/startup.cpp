@@ -6,6 +6,7 @@
 
 #include "frontend/high_scores.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "shell/startup.h"
@@ -96,6 +97,7 @@ void start_up() {
   }
   install_mouse();
   install_timer();
+  start_frame_clock();
   install_keyboard();
   install_joystick(JOY_TYPE_AUTODETECT);
 

@@ -2,6 +2,7 @@
 #include "editor/editor.h"
 #include "frontend/game_menu.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "shell/startup.h"
@@ -31,13 +32,13 @@ void create_title_buttons() {
 
 void draw_title_screen() {
   show_mouse(NULL);
-  fade_out(kFadeStraightToBlack);
+  paced_fade_out(kFadeStraightToBlack);
   blit(kiv_bitmap(kKivTitlePicture), screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   game_button->draw();
   editor_button->draw();
   exit_button->draw();
   show_mouse(NULL);
-  fade_in(kiv_palette(kKivTitlePalette), kTitleFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivTitlePalette), kTitleFadeInSpeed);
   show_mouse(screen);
 }
 

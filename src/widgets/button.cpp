@@ -111,3 +111,18 @@ void textout_centre_shadow(BITMAP* bmp, FONT* f, const char* text, int x, int y,
   textout_centre_ex(bmp, f, text, x + 1, y + 1, shadow_color, -1);
   textout_centre_ex(bmp, f, text, x, y, color, -1);
 }
+
+void textout_outline(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                     int outline_color) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx || dy) textout_ex(bmp, f, text, x + dx, y + dy, outline_color, -1);
+    }
+  }
+  textout_ex(bmp, f, text, x, y, color, -1);
+}
+
+void textout_centre_outline(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                            int outline_color) {
+  textout_outline(bmp, f, text, x - text_length(f, text) / 2, y, color, outline_color);
+}

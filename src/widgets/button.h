@@ -30,3 +30,9 @@ void draw_bevel(int x1, int y1, int x2, int y2, int top_left_color, int bottom_r
 // Centred text with a one-pixel drop shadow, on a transparent background.
 void textout_centre_shadow(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
                            int shadow_color);
+// Text with a one-pixel outline all round, on a transparent background: it
+// reads over any picture. Left-aligned at x, or centred on it.
+void textout_outline(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                     int outline_color);
+void textout_centre_outline(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                            int outline_color);

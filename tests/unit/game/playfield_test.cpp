@@ -104,6 +104,7 @@ class Playfield : public HeadlessTest {
     play_state.player_x = 415;  // resting after a wrap: across columns 20 and 21
     play_state.player_y = 200;
     play_state.player_sprite = 13;
+    invalidate_playfield();  // the screen was cleared under it
   }
   void TearDown() override {
     if (expected) destroy_bitmap(expected);
@@ -198,6 +199,44 @@ TEST_F(Playfield, RenderFrameCopiesTheMazeToThePlayfield) {
   EXPECT_EQ(differing, 0);
   EXPECT_EQ(getpixel(screen, 19, 100), 0);   // nothing left of the playfield
   EXPECT_EQ(getpixel(screen, 460, 100), 0);  // the 441st column is never shown
+}
+
+// Frame after frame the screen's playfield equals the composed maze, though
+// only what changed is sent: a pixel scribbled on an unchanging corner of the
+// screen stays until the playfield is declared unknown.
+TEST_F(Playfield, EachFrameSendsOnlyWhatChangedAndTheScreenMatchesAFullCopy) {
+  const int scribble_x = 20 + 438, scribble_y = 20 + 438;  // tile (21, 21)
+  auto differing_from_maze = [] {
+    int n = 0;
+    for (int y = 0; y < 440; ++y) {
+      for (int x = 0; x < 440; ++x) n += getpixel(maze_buffer, x, y) != getpixel(screen, 20 + x, 20 + y);
+    }
+    return n;
+  };
+  render_frame();
+  ASSERT_EQ(differing_from_maze(), 0);
+  const int scribble = getpixel(screen, scribble_x, scribble_y) ^ 0x55;
+  putpixel(screen, scribble_x, scribble_y, scribble);
+
+  int marks = 0;
+  const int kinds[] = {2, 4, 8, 16};
+  for (int frame = 0; frame < 40; ++frame) {
+    SCOPED_TRACE(frame);
+    for (int i = 0; i < kMaxMonsters; ++i) play_state.monsters[i].x = (play_state.monsters[i].x + 5) % 420;
+    play_state.player_y = (play_state.player_y + 5) % 400;
+    play_state.player_sprite = 13 + frame % 2;
+    play_state.score += 20;
+    for (int x = frame % 21, y = 0; y < 21; ++y) {
+      if (play_state.items[x][y] > 0) play_state.items[x][y] = -1;
+      if (play_state.items[x][y] == 0 && frame % 3 == 0) play_state.wall_marks[x][y] = kinds[marks++ % 4];
+    }
+    render_frame();
+    EXPECT_EQ(differing_from_maze(), 1);
+    ASSERT_EQ(getpixel(screen, scribble_x, scribble_y), scribble);
+  }
+  invalidate_playfield();
+  render_frame();
+  EXPECT_EQ(differing_from_maze(), 0);
 }
 
 }  // namespace
