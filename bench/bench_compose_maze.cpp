@@ -47,7 +47,7 @@ void set_up() {
 
 // A busy maze: a wall border, wall runs on every other row, dots elsewhere.
 void lay_out_maze() {
-  new_map(editor_map);
+  reset_map(editor_map);
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       const bool border = x == 0 || y == 0 || x == kMazeTiles - 1 || y == kMazeTiles - 1;

@@ -27,6 +27,7 @@
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
+#include "shell/title_screen.h"
 
 namespace {
 

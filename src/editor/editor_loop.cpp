@@ -28,8 +28,8 @@ void take_screenshot_on_f10() {
 
 void toggle_grid() {
   editor.grid_on = editor.grid_on ? 0 : -1;
-  editor_buttons.grid->set_caption(grid_caption(editor.grid_on));
-  editor_buttons.grid->draw();
+  editor_buttons.grid.set_caption(grid_caption(editor.grid_on));
+  editor_buttons.grid.draw();
   show_mouse(nullptr);
   compose_maze();
   show_mouse(screen);
@@ -38,35 +38,35 @@ void toggle_grid() {
 // The change shows at the next composition of the maze.
 void toggle_pretty() {
   editor.pretty_on = editor.pretty_on ? 0 : -1;
-  editor_buttons.pretty->set_caption(pretty_caption(editor.pretty_on));
-  editor_buttons.pretty->draw();
+  editor_buttons.pretty.set_caption(pretty_caption(editor.pretty_on));
+  editor_buttons.pretty.draw();
 }
 
 // Polls the buttons in their order and runs the first command clicked. Returns
 // false when EXIT was clicked.
 bool run_commands() {
   EditorButtons& b = editor_buttons;
-  if (b.new_map->poll()) {
+  if (b.new_map.poll()) {
     new_map();
-  } else if (b.save->poll()) {
+  } else if (b.save.poll()) {
     save_map();
-  } else if (b.open->poll()) {
+  } else if (b.open.poll()) {
     open_map();
-  } else if (b.exit->poll()) {
+  } else if (b.exit.poll()) {
     return false;
-  } else if (b.grid->poll()) {
+  } else if (b.grid.poll()) {
     toggle_grid();
-  } else if (b.pretty->poll()) {
+  } else if (b.pretty.poll()) {
     toggle_pretty();
-  } else if (b.next_set->poll()) {
+  } else if (b.next_set.poll()) {
     editor.current_set = next_tile_set(editor.current_set);
     draw_palette();
-  } else if (b.previous_set->poll()) {
+  } else if (b.previous_set.poll()) {
     editor.current_set = previous_tile_set(editor.current_set);
     draw_palette();
-  } else if (b.preferences->poll()) {
+  } else if (b.preferences.poll()) {
     run_preferences_dialog();
-  } else if (b.replace->poll()) {
+  } else if (b.replace.poll()) {
     run_replace_dialog();
   }
   return true;
@@ -124,7 +124,6 @@ void paint_stroke() {
 }
 
 void leave_editor() {
-  destroy_editor_buttons();
   paced_fade_out(25);
   show_mouse(nullptr);
   clear(screen);

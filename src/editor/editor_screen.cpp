@@ -61,10 +61,6 @@ void draw_selection_preview() {
 
 }  // namespace
 
-Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
-  return new Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
-}
-
 const char* grid_caption(int grid_on) { return grid_on ? "Grid On" : "Grid off"; }
 const char* pretty_caption(int pretty_on) { return pretty_on ? "Pretty On" : "Pretty off"; }
 
@@ -122,32 +118,22 @@ void build_editor_screen() {
   new_map();
 
   show_mouse(screen);
-  b.new_map->draw();
-  b.save->draw();
-  b.open->draw();
-  b.exit->draw();
-  b.next_set->draw();
-  b.previous_set->draw();
-  b.pretty->draw();
-  b.grid->draw();
-  b.preferences->draw();
-  b.replace->draw();
+  b.new_map.draw();
+  b.save.draw();
+  b.open.draw();
+  b.exit.draw();
+  b.next_set.draw();
+  b.previous_set.draw();
+  b.pretty.draw();
+  b.grid.draw();
+  b.preferences.draw();
+  b.replace.draw();
 
   draw_palette();
 }
 
-void destroy_editor_buttons() {
-  EditorButtons& b = editor_buttons;
-  Button** all[] = {&b.new_map, &b.save,     &b.open,        &b.exit,    &b.next_set,
-                    &b.previous_set, &b.grid, &b.pretty, &b.preferences, &b.replace};
-  for (Button** button : all) {
-    delete *button;
-    *button = nullptr;
-  }
-}
-
 void new_map() {
-  new_map(editor_map);
+  reset_map(editor_map);
   copy_text(editor.map_name, sizeof editor.map_name, "Untitled.map");
   draw_name_box();
   show_mouse(nullptr);

@@ -4,30 +4,25 @@
 
 #include <allegro.h>
 
-struct Button;
+#include "widgets/button.h"
 
 // The ten buttons, alive from the screen build until the editor is left.
 struct EditorButtons {
-  Button* new_map = nullptr;
-  Button* save = nullptr;
-  Button* open = nullptr;
-  Button* exit = nullptr;
-  Button* grid = nullptr;
-  Button* pretty = nullptr;
-  Button* preferences = nullptr;
-  Button* replace = nullptr;
-  Button* next_set = nullptr;
-  Button* previous_set = nullptr;
+  Button new_map;
+  Button save;
+  Button open;
+  Button exit;
+  Button grid;
+  Button pretty;
+  Button preferences;
+  Button replace;
+  Button next_set;
+  Button previous_set;
 };
 extern EditorButtons editor_buttons;
 
 // Builds the whole screen, creates the buttons and starts a new map.
 void build_editor_screen();
-// A heap button of the editor and its dialogs: the usual bevel colours and
-// kiv.dat object `face`.
-Button* make_button(const char* caption, int x1, int y1, int x2, int y2, int face);
-// Deletes the ten buttons.
-void destroy_editor_buttons();
 // NEW: resets the working copy and the name, redraws the name box and the maze.
 void new_map();
 // Draws the working copy into the maze buffer (reshaping the walls first when

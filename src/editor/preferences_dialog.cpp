@@ -14,10 +14,10 @@ constexpr int kRowSpacing = 30;
 constexpr int kPanelFillColor = 10;
 
 struct PreferenceButtons {
-  Button* up[kPreferenceRows];
-  Button* down[kPreferenceRows];
-  Button* exit;
-  Button* defaults;
+  Button up[kPreferenceRows];
+  Button down[kPreferenceRows];
+  Button exit;
+  Button defaults;
 };
 
 PreferenceButtons create_buttons() {
@@ -30,15 +30,6 @@ PreferenceButtons create_buttons() {
   b.exit = make_button("EXIT", 220, 100, 290, 125, kKivButtonFace);
   b.defaults = make_button("Default", 220, 140, 290, 165, kKivButtonFace);
   return b;
-}
-
-void destroy_buttons(PreferenceButtons& b) {
-  for (int r = 0; r < kPreferenceRows; ++r) {
-    delete b.up[r];
-    delete b.down[r];
-  }
-  delete b.exit;
-  delete b.defaults;
 }
 
 // Each row's picture: the item of its kind, or the monster-home marker for the monster count.
@@ -66,12 +57,12 @@ void draw_dialog(PreferenceButtons& b) {
                 editor_map.start_y);
 
   for (int r = 0; r < kPreferenceRows; ++r) {
-    b.up[r]->draw();
-    b.down[r]->draw();
+    b.up[r].draw();
+    b.down[r].draw();
   }
   draw_row_pictures();
-  b.exit->draw();
-  b.defaults->draw();
+  b.exit.draw();
+  b.defaults.draw();
   show_mouse(screen);
 }
 
@@ -101,22 +92,22 @@ void run_preferences_dialog() {
   draw_preference_values();
 
   for (;;) {
-    if (b.exit->poll()) break;
-    if (b.defaults->poll()) {
+    if (b.exit.poll()) break;
+    if (b.defaults.poll()) {
       set_default_preferences(editor_map);
       draw_preference_values();
-    } else if (b.up[kMonsterRow]->poll()) {
+    } else if (b.up[kMonsterRow].poll()) {
       step_preference(editor_map, kMonsterRow, 1);
       draw_preference_values();
-    } else if (b.down[kMonsterRow]->poll()) {
+    } else if (b.down[kMonsterRow].poll()) {
       step_preference(editor_map, kMonsterRow, -1);
       draw_preference_values();
     }
     for (int r = 0; r < kItemKinds; ++r) {
-      if (b.up[r]->poll()) {
+      if (b.up[r].poll()) {
         step_preference(editor_map, r, 1);
         draw_preference_values();
-      } else if (b.down[r]->poll()) {
+      } else if (b.down[r].poll()) {
         step_preference(editor_map, r, -1);
         draw_preference_values();
       }
@@ -124,7 +115,6 @@ void run_preferences_dialog() {
     yield_pass();
   }
 
-  destroy_buttons(b);
   show_mouse(nullptr);
   blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   show_mouse(screen);

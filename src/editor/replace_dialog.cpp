@@ -25,12 +25,12 @@ void draw_replace_previews(int old_choice, int new_choice) {
 void run_replace_dialog() {
   int old_choice = kFirstOldChoice;
   int new_choice = kFirstNewChoice;
-  Button* ok = make_button("OK", 230, 210, 330, 235, kKivButtonFace);
-  Button* cancel = make_button("Cancel", 230, 240, 330, 265, kKivButtonFace);
-  Button* old_up = make_button(nullptr, 350, 210, 370, 220, kKivArrowUpSmall);
-  Button* old_down = make_button(nullptr, 350, 221, 370, 231, kKivArrowDownSmall);
-  Button* new_up = make_button(nullptr, 350, 240, 370, 250, kKivArrowUpSmall);
-  Button* new_down = make_button(nullptr, 350, 251, 370, 261, kKivArrowDownSmall);
+  Button ok = make_button("OK", 230, 210, 330, 235, kKivButtonFace);
+  Button cancel = make_button("Cancel", 230, 240, 330, 265, kKivButtonFace);
+  Button old_up = make_button(nullptr, 350, 210, 370, 220, kKivArrowUpSmall);
+  Button old_down = make_button(nullptr, 350, 221, 370, 231, kKivArrowDownSmall);
+  Button new_up = make_button(nullptr, 350, 240, 370, 250, kKivArrowUpSmall);
+  Button new_down = make_button(nullptr, 350, 251, 370, 261, kKivArrowDownSmall);
 
   show_mouse(nullptr);
   blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
@@ -47,23 +47,23 @@ void run_replace_dialog() {
   textout_ex(screen, font, "New", 410, 251, kTextColor, -1);
   show_mouse(screen);
   draw_replace_previews(old_choice, new_choice);
-  Button* all[] = {ok, cancel, old_up, old_down, new_up, new_down};
+  Button* all[] = {&ok, &cancel, &old_up, &old_down, &new_up, &new_down};
   for (Button* button : all) button->draw();
 
   for (;;) {
-    if (ok->poll()) {
+    if (ok.poll()) {
       replace_tiles(editor_map, old_choice, new_choice);
       break;
     }
-    if (cancel->poll()) break;
+    if (cancel.poll()) break;
     bool changed = true;
-    if (old_up->poll()) {
+    if (old_up.poll()) {
       old_choice = next_replace_choice(old_choice);
-    } else if (old_down->poll()) {
+    } else if (old_down.poll()) {
       old_choice = previous_replace_choice(old_choice);
-    } else if (new_up->poll()) {
+    } else if (new_up.poll()) {
       new_choice = next_replace_choice(new_choice);
-    } else if (new_down->poll()) {
+    } else if (new_down.poll()) {
       new_choice = previous_replace_choice(new_choice);
     } else {
       changed = false;
@@ -72,7 +72,6 @@ void run_replace_dialog() {
     yield_pass();
   }
 
-  for (Button* button : all) delete button;
   show_mouse(nullptr);
   blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   compose_maze();

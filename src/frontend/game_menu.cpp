@@ -4,7 +4,7 @@
 #include <allegro.h>
 
 #include "frontend/credits.h"
-#include "frontend/high_scores.h"
+#include "frontend/high_score_screen.h"
 #include "frontend/options_screen.h"
 #include "game/game_start.h"
 #include "resources/resources.h"
@@ -45,8 +45,8 @@ constexpr MenuButtonSpec kMenuButtons[kMenuButtonCount] = {
     {"View High Scores", 260}, {"Credits", 300},     {"Previous Menu", 340},
 };
 
-// The buttons live on the heap while the menu is shown; draw_menu_screen needs them.
-Button* menu_buttons[kMenuButtonCount] = {};
+// Made on entering the menu; draw_menu_screen needs them.
+Button menu_buttons[kMenuButtonCount];
 
 }  // namespace
 
@@ -61,8 +61,7 @@ void draw_menu_screen() {
   // The drawing order is the menu's own, not the column's.
   const MenuButton order[] = {kStartGame,      kCustomGame, kPreviousMenu,
                               kViewHighScores, kCredits,    kOptions};
-  for (MenuButton b : order)
-    if (menu_buttons[b]) menu_buttons[b]->draw();
+  for (MenuButton b : order) menu_buttons[b].draw();
 }
 
 // After a sub-screen: repaint, restore the menu palette when the sub-screen
@@ -76,8 +75,8 @@ static void return_to_menu(bool restore_palette) {
 void run_game_menu() {
   for (int i = 0; i < kMenuButtonCount; ++i) {
     const MenuButtonSpec& b = kMenuButtons[i];
-    menu_buttons[i] = new Button(b.caption, kButtonLeft, b.y1, kButtonRight, b.y1 + kButtonHeight,
-                                 kShadowColor, kHighlightColor, kiv_bitmap(kKivButtonFace));
+    menu_buttons[i] =
+        make_button(b.caption, kButtonLeft, b.y1, kButtonRight, b.y1 + kButtonHeight, kKivButtonFace);
   }
 
   show_mouse(nullptr);
@@ -91,29 +90,29 @@ void run_game_menu() {
   // One command per pass, polled in this order; ESC leaves on its release.
   bool escape_seen_up = false;
   for (;;) {
-    if (menu_buttons[kStartGame]->poll()) {
+    if (menu_buttons[kStartGame].poll()) {
       stop_midi();
       start_game();
       return_to_menu(false);
       escape_seen_up = false;
-    } else if (menu_buttons[kCustomGame]->poll()) {
+    } else if (menu_buttons[kCustomGame].poll()) {
       stop_midi();
       start_custom_game();
       return_to_menu(false);
       escape_seen_up = false;
-    } else if (menu_buttons[kPreviousMenu]->poll()) {
+    } else if (menu_buttons[kPreviousMenu].poll()) {
       break;
-    } else if (menu_buttons[kViewHighScores]->poll()) {
+    } else if (menu_buttons[kViewHighScores].poll()) {
       stop_midi();
       run_high_score_screen();
       return_to_menu(false);
       escape_seen_up = false;
-    } else if (menu_buttons[kCredits]->poll()) {
+    } else if (menu_buttons[kCredits].poll()) {
       stop_midi();
       run_credits();
       return_to_menu(true);
       escape_seen_up = false;
-    } else if (menu_buttons[kOptions]->poll()) {
+    } else if (menu_buttons[kOptions].poll()) {
       stop_midi();
       run_options_screen();
       return_to_menu(true);
@@ -124,8 +123,4 @@ void run_game_menu() {
   }
 
   stop_midi();
-  for (Button*& b : menu_buttons) {
-    delete b;
-    b = nullptr;
-  }
 }

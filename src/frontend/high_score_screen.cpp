@@ -4,9 +4,7 @@
 
 #include <allegro.h>
 
-#include <cstdio>
-#include <cstring>
-
+#include "frontend/high_score_table.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
@@ -14,11 +12,7 @@
 
 namespace {
 
-constexpr int kLastPlace = kHighScoreCount - 1;
 constexpr int kNameField = sizeof(HighScoreEntry::name);
-constexpr int kNameLengthMax = kNameField - 1;  // a name from a damaged file is cut here
-constexpr int kFirstPrintable = 32;
-constexpr int kLastPrintable = 126;
 
 constexpr int kFrameColor = 142;
 constexpr int kFieldColor = 0;
@@ -35,72 +29,7 @@ constexpr int kPlaceX = 55;
 constexpr int kScoreX = 380;
 constexpr int kLevelX = 460;
 
-// A name is copied as text, never past its field.
-void copy_name(char* dest, const char* src) {
-  std::size_t n = strnlen(src, kNameLengthMax);
-  std::memcpy(dest, src, n);
-  dest[n] = '\0';
-}
-
 }  // namespace
-
-bool high_score_qualifies(const HighScoreTable& table, int score) {
-  return score > table.entries[kLastPlace].score;
-}
-
-int place_high_score(HighScoreTable& table, int score, int level) {
-  if (!high_score_qualifies(table, score)) return -1;
-  // Scan upwards, moving every lower score one place down; the old place 15 is lost.
-  int i = kLastPlace;
-  for (; i >= 0; --i) {
-    if (score <= table.entries[i].score) break;
-    if (i > 0) {
-      HighScoreEntry& to = table.entries[i];
-      const HighScoreEntry& from = table.entries[i - 1];
-      to.score = from.score;
-      to.level = from.level;
-      copy_name(to.name, from.name);
-    }
-  }
-  int place = i + 1;
-  table.entries[place].score = score;
-  table.entries[place].level = level;
-  return place;
-}
-
-NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
-                             bool enter_down) {
-  std::size_t length = strnlen(name, size);
-  int limit = kHighScoreNameMax;
-  if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
-  if (character >= kFirstPrintable && character <= kLastPrintable &&
-      static_cast<int>(length) < limit) {
-    name[length] = static_cast<char>(character);
-    name[length + 1] = '\0';
-    return kNameAppended;
-  }
-  if (backspace_down && length > 0) {
-    name[length - 1] = '\0';
-    return kNameErased;
-  }
-  if (enter_down) return kNameDone;
-  return kNameUnchanged;
-}
-
-const char* format_place_and_name(int place, const char* name) {
-  std::snprintf(path_buffer, kPathBufferSize, "%2d     %.*s", place, kNameLengthMax, name);
-  return path_buffer;
-}
-
-const char* format_score(int score) {
-  std::snprintf(path_buffer, kPathBufferSize, "%06d", score);
-  return path_buffer;
-}
-
-const char* format_level(int level) {
-  std::snprintf(path_buffer, kPathBufferSize, "%02d", level);
-  return path_buffer;
-}
 
 void insert_high_score(int score, int level) {
   if (!high_score_qualifies(high_scores, score)) return;

@@ -48,10 +48,6 @@ constexpr int kFrameColor = 142;
 constexpr int kFadeOutSpeed = 10;
 constexpr int kFadeInSpeed = 5;
 
-Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
-  return Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
-}
-
 // A changed volume: the read-out shows the number, and both volumes reach the library.
 void show_volume(Button& readout, int value) {
   std::snprintf(path_buffer, kPathBufferSize, "%d", value);

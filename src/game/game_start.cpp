@@ -5,7 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
-#include "frontend/high_scores.h"
+#include "frontend/high_score_screen.h"
 #include "game/level_loop.h"
 #include "game/level_setup.h"
 #include "game/play_state.h"

@@ -4,7 +4,7 @@
 #include "game/play_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
+#include "shell/random_source.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <allegro.h>
 
-#include "frontend/high_scores.h"
+#include "frontend/high_score_table.h"
 #include "game/play_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"

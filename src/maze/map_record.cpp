@@ -74,7 +74,7 @@ bool write_map_file(const char* path, const MapRecord& map) {
   return write_file_safely(path, bytes, sizeof bytes);
 }
 
-void new_map(MapRecord& map) {
+void reset_map(MapRecord& map) {
   for (auto& column : map.tiles)
     for (auto& tile : column) tile = kBlankFloor;
   for (int kind = 0; kind < kItemKinds; ++kind)

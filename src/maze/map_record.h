@@ -58,7 +58,7 @@ bool write_map_file(const char* path, const MapRecord& map);
 
 // NEW: every tile blank floor, default item values, three monsters; the
 // markers and the dot count keep what they held.
-void new_map(MapRecord& map);
+void reset_map(MapRecord& map);
 // Before a save: counts the dots and copies the markers' positions into the
 // header (the last marker visited wins; a missing marker keeps the old value).
 void recount_map(MapRecord& map);

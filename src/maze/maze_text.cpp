@@ -173,7 +173,7 @@ bool parse_maze_text(const std::string& text, MazeSource& source, std::vector<Te
   }
 
   MapRecord& map = source.map;
-  new_map(map);
+  reset_map(map);
   for (int y = 0; y < kMazeTiles; ++y) {
     const std::string& row = rows[y];
     if (row.size() > static_cast<std::size_t>(kMazeTiles))
@@ -222,7 +222,7 @@ std::string format_maze_text(const MapRecord& map) {
   std::string head = "style " + std::to_string(style) + "\n";
   head += "monsters " + std::to_string(map.monster_count) + "\n";
   MapRecord defaults;
-  new_map(defaults);
+  reset_map(defaults);
   for (int kind = 0; kind < kItemKinds; ++kind)
     if (map.item_values[kind] != defaults.item_values[kind])
       head += "value " + std::to_string(kind + 1) + " " + std::to_string(map.item_values[kind]) + "\n";

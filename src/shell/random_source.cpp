@@ -1,5 +1,5 @@
 // The game's one random source: every monster decision and tune choice draws here.
-#include "shell/sound_cues.h"
+#include "shell/random_source.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,12 @@
 // Shutdown: music off, fade to black, the high scores to disk, back to the
 // text screen, and the closing banner.
+#include "shell/shutdown.h"
+
 #include <cstdio>
 
-#include "frontend/high_scores.h"
+#include "frontend/high_score_table.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 namespace {
 

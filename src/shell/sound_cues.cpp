@@ -2,6 +2,7 @@
 #include "shell/sound_cues.h"
 
 #include "resources/resources.h"
+#include "shell/random_source.h"
 #include "shell/shell.h"
 
 namespace {

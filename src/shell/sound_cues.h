@@ -1,4 +1,4 @@
-// Sample cues, the random background tune and the one random source of the game.
+// Sample cues and the random background tune.
 #pragma once
 
 // Sample numbers of "sounds.dat" that mark events.
@@ -23,9 +23,3 @@ extern void (*cue_hook)(int n);
 
 // When music is on, starts one of the eight tunes at random, looping.
 void play_random_tune();
-
-// rand() % n: the one random source for every decision of the game.
-int random_below(int n);
-
-// Tests replace the generator with a script of draws (nullptr restores rand()).
-extern int (*random_source)();

@@ -1,15 +1,17 @@
 // Start-up in text mode: the library and its devices, the sound drivers, the
 // high-score table and the datafiles, each step reported on the console.
+#include "shell/startup.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "frontend/high_scores.h"
+#include "frontend/high_score_table.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
-#include "shell/startup.h"
+#include "shell/title_screen.h"
 
 namespace {
 

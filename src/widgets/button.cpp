@@ -27,6 +27,10 @@ Button::Button(const char* caption_text, int left, int top, int right, int botto
   copy_text(caption, sizeof caption, caption_text ? caption_text : "");
 }
 
+Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face) {
+  return Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
+}
+
 void Button::set_caption(const char* text) { copy_text(caption, sizeof caption, text); }
 
 void Button::draw() {

@@ -4,13 +4,16 @@
 #include <allegro.h>
 
 struct Button {
-  int x1, x2, y1, y2;    // inclusive rectangle on the screen
-  int shadow_color;      // bottom/right bevel and caption shadow when released
-  int highlight_color;   // top/left bevel and caption when released
-  BITMAP* face;          // fill of the button, borrowed from a datafile
-  char caption[28];      // at most 27 characters; empty shows only the face
-  int pressed;           // 0 released, -1 pressed
+  int x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // inclusive rectangle on the screen
+  int shadow_color = 0;      // bottom/right bevel and caption shadow when released
+  int highlight_color = 0;   // top/left bevel and caption when released
+  BITMAP* face = nullptr;    // fill of the button, borrowed from a datafile
+  char caption[28] = {};     // at most 27 characters; empty shows only the face
+  int pressed = 0;           // 0 released, -1 pressed
 
+  // Buttons are values: a screen keeps them as locals or in its own record,
+  // so they go when it is left.
+  Button() = default;
   Button(const char* caption, int x1, int y1, int x2, int y2, int shadow_color,
          int highlight_color, BITMAP* face);
   void draw();
@@ -18,6 +21,9 @@ struct Button {
   bool poll();
   void set_caption(const char* text);
 };
+
+// A button in the usual bevel colours with kiv.dat object `face` as its fill.
+Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face);
 
 // True when the pointer lies strictly inside the rectangle.
 bool mouse_in_rect(int x1, int y1, int x2, int y2);

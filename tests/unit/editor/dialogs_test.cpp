@@ -9,7 +9,7 @@ namespace {
 
 // A map holding one tile of every code of interest, in column 0 onwards.
 void lay_out_codes(MapRecord& map, const std::vector<int>& codes) {
-  new_map(map);
+  reset_map(map);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     map.tiles[i / kMazeTiles][i % kMazeTiles] = static_cast<int16_t>(codes[i]);
   }
@@ -103,7 +103,7 @@ TEST(PreferenceRule, StepsWrapAtBothEndsAndKeepTheirRemainder) {
   };
   for (const auto& c : cases) {
     MapRecord map;
-    new_map(map);
+    reset_map(map);
     preference_value(map, c.row) = static_cast<int16_t>(c.start);
     step_preference(map, c.row, c.direction);
     EXPECT_EQ(preference_value(map, c.row), c.result)

@@ -43,7 +43,7 @@ class EditorTest : public HeadlessTest {
     settings.music_on = 0;
     editor = EditorState();
     editor_map = MapRecord();
-    new_map(editor_map);
+    reset_map(editor_map);
     copy_text(editor.map_name, sizeof editor.map_name, "Untitled.map");
     apply_input(mouse_at(600, 400, 0));
     checks_.clear();

@@ -164,7 +164,7 @@ TEST_F(MapFilesTest, LongFileNamesAreKeptWholeAndCutOnlyInTheNameBox) {
   const std::string long_name = "averyveryverylongmapname.map";
   const std::string path = dir_ + "/" + long_name;
   MapRecord other;
-  new_map(other);
+  reset_map(other);
   other.tiles[4][4] = 305;
   write_file(path, encoded(other));
 
@@ -213,7 +213,7 @@ TEST_F(MapFilesTest, CancelledSaveStillRecounts) {
 
 TEST_F(MapFilesTest, OpenReadsShortEmptyAndMissingFiles) {
   MapRecord other;
-  new_map(other);
+  reset_map(other);
   other.home_x = 7;
   other.tiles[0][0] = 205;
   other.item_values[7] = 1500;
@@ -231,7 +231,7 @@ TEST_F(MapFilesTest, OpenReadsShortEmptyAndMissingFiles) {
   EXPECT_EQ(getpixel(screen, 10, 10), stand_in_tile_color(2, 5)) << "maze recomposed";
 
   // A short file replaces only its leading words.
-  new_map(editor_map);
+  reset_map(editor_map);
   const MapRecord before = editor_map;
   write_file(dir_ + "/short.map", whole.substr(0, 14));  // the header and the first tile
   dialogs.chosen_path = dir_ + "/short.map";
@@ -260,7 +260,7 @@ TEST_F(MapFilesTest, OpenReadsShortEmptyAndMissingFiles) {
 
 TEST_F(MapFilesTest, OpenWithPrettyOnReshapesTheLoadedWalls) {
   MapRecord other;
-  new_map(other);
+  reset_map(other);
   other.tiles[3][3] = 401;  // a lone wall
   write_file(dir_ + "/lone.map", encoded(other));
   dialogs.chosen_path = dir_ + "/lone.map";

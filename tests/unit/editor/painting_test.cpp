@@ -94,8 +94,8 @@ TEST_F(EditorTest, PalettePicksFollowThePointerAndSetsWrap) {
 TEST_F(EditorTest, StateOutlivesTheScreen) {
   std::vector<InputStep> s;
   add_check(s, [] {
-    EXPECT_STREQ(editor_buttons.grid->caption, "Grid On");
-    EXPECT_STREQ(editor_buttons.pretty->caption, "Pretty On");
+    EXPECT_STREQ(editor_buttons.grid.caption, "Grid On");
+    EXPECT_STREQ(editor_buttons.pretty.caption, "Pretty On");
   });
   add_click(s, 540, 162);  // Grid off
   add_click(s, 540, 192);  // Pretty off
@@ -108,8 +108,8 @@ TEST_F(EditorTest, StateOutlivesTheScreen) {
   // The next visit opens with the switches as they were left.
   s.clear();
   add_check(s, [] {
-    EXPECT_STREQ(editor_buttons.grid->caption, "Grid off");
-    EXPECT_STREQ(editor_buttons.pretty->caption, "Pretty off");
+    EXPECT_STREQ(editor_buttons.grid.caption, "Grid off");
+    EXPECT_STREQ(editor_buttons.pretty.caption, "Pretty off");
     EXPECT_EQ(getpixel(screen, 440, 200), 0) << "no grid lines";
   });
   add_click(s, kExitX, kExitY);

@@ -15,11 +15,13 @@
 #include "frontend/credits.h"
 #include "frontend/game_menu.h"
 #include "frontend/high_score_screen.h"
+#include "frontend/high_score_table.h"
 #include "frontend/options_screen.h"
 #include "game/game_start.h"
 #include "game/play_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/random_source.h"
 #include "shell/sound_cues.h"
 #include "support/headless.h"
 #include "support/scratch.h"
@@ -357,7 +359,6 @@ TEST_F(DialogColours, SelectorsOfCustomGameAndEditorReadWell) {
   gui_fg_color = gui_bg_color = gui_mg_color = 0;
   build_editor_screen();
   save_map();
-  destroy_editor_buttons();
   const DialogLog editor_save = dialog_log;
 
   for (const DialogLog* d : {&custom, &editor_save}) {
@@ -372,7 +373,7 @@ TEST_F(DialogColours, SelectorsOfCustomGameAndEditorReadWell) {
 // A maze that could never end is refused before play, in one line saying why.
 TEST_F(DialogColours, CustomGameRefusesAMazeThatCannotEnd) {
   MapRecord map;
-  new_map(map);
+  reset_map(map);
   map.start_x = map.start_y = 3;
   map.tiles[3][3] = kStartMarker;
   map.home_x = map.home_y = 10;

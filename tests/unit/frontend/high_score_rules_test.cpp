@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/high_score_screen.h"
+#include "frontend/high_score_table.h"
 #include "shell/shell.h"
 
 namespace {

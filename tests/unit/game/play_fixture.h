@@ -11,6 +11,7 @@
 #include "game/play_state.h"
 #include "maze/map_record.h"
 #include "shell/shell.h"
+#include "shell/random_source.h"
 #include "shell/sound_cues.h"
 
 inline std::vector<int> scripted_draws;

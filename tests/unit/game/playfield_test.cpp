@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "frontend/high_scores.h"
+#include "frontend/high_score_table.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"

@@ -109,7 +109,7 @@ TEST(MapRecord, NewMapKeepsTheMarkersAndDotCount) {
   MapRecord map;
   map.home_x = 4, map.home_y = 5, map.start_x = 6, map.start_y = 7, map.dot_count = 99;
   map.tiles[2][3] = 101;
-  new_map(map);
+  reset_map(map);
   for (const auto& column : map.tiles)
     for (int16_t code : column) ASSERT_EQ(code, kBlankFloor);
   EXPECT_EQ(map.monster_count, 3);
@@ -122,7 +122,7 @@ TEST(MapRecord, NewMapKeepsTheMarkersAndDotCount) {
 
 TEST(MapRecord, RecountTakesTheLastMarkerAndCountsCodesSevenHundredToFour) {
   MapRecord map;
-  new_map(map);
+  reset_map(map);
   map.start_x = 9, map.start_y = 8;  // no start marker: kept
   map.tiles[3][10] = kHomeMarker;
   map.tiles[7][2] = kHomeMarker;  // higher column: wins over (3, 10)

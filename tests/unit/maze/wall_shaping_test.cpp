@@ -9,7 +9,7 @@ namespace {
 
 MapRecord floor_map() {
   MapRecord map;
-  new_map(map);
+  reset_map(map);
   return map;
 }
 

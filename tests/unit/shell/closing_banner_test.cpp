@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/startup.h"
+#include "shell/shutdown.h"
 #include "support/headless.h"
 
 namespace {

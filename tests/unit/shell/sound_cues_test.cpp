@@ -3,6 +3,7 @@
 // were. (Playing itself needs a sound driver: the sound end-to-end test hears it.)
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/random_source.h"
 #include "shell/sound_cues.h"
 #include "support/headless.h"
 

@@ -1,8 +1,11 @@
 // The high-score table and its file "kiv.hsc": fifteen 24-byte entries of
-// score, level (both little-endian) and a 16-byte name, nothing else.
+// score, level (both little-endian) and a 16-byte name, nothing else; and the
+// rules of placing a score, typing a name and writing a row.
+#include "frontend/high_score_table.h"
+
+#include <cstdio>
 #include <cstring>
 
-#include "frontend/high_scores.h"
 #include "maze/safe_write.h"
 #include "shell/shell.h"
 
@@ -13,6 +16,10 @@ namespace {
 const char kScoreFile[] = "kiv.hsc";
 const char kDefaultName[] = "Kiv-Killer";
 constexpr std::size_t kNameBytes = sizeof(HighScoreEntry::name);
+constexpr int kLastPlace = kHighScoreCount - 1;
+constexpr int kNameLengthMax = kNameBytes - 1;  // a name from a damaged file is cut here
+constexpr int kFirstPrintable = 32;
+constexpr int kLastPrintable = 126;
 
 int read_int_le(const unsigned char* p) {
   unsigned int v = static_cast<unsigned int>(p[0]) | static_cast<unsigned int>(p[1]) << 8 |
@@ -26,6 +33,13 @@ void write_int_le(unsigned char* p, int value) {
   p[1] = static_cast<unsigned char>(v >> 8);
   p[2] = static_cast<unsigned char>(v >> 16);
   p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+// A name is copied as text, never past its field.
+void copy_name(char* dest, const char* src) {
+  std::size_t n = strnlen(src, kNameLengthMax);
+  std::memcpy(dest, src, n);
+  dest[n] = '\0';
 }
 
 }  // namespace
@@ -82,4 +96,62 @@ void reset_high_scores() {
     e.level = 1;
     std::memcpy(e.name, kDefaultName, sizeof kDefaultName);  // the last five bytes stay
   }
+}
+
+bool high_score_qualifies(const HighScoreTable& table, int score) {
+  return score > table.entries[kLastPlace].score;
+}
+
+int place_high_score(HighScoreTable& table, int score, int level) {
+  if (!high_score_qualifies(table, score)) return -1;
+  // Scan upwards, moving every lower score one place down; the old place 15 is lost.
+  int i = kLastPlace;
+  for (; i >= 0; --i) {
+    if (score <= table.entries[i].score) break;
+    if (i > 0) {
+      HighScoreEntry& to = table.entries[i];
+      const HighScoreEntry& from = table.entries[i - 1];
+      to.score = from.score;
+      to.level = from.level;
+      copy_name(to.name, from.name);
+    }
+  }
+  int place = i + 1;
+  table.entries[place].score = score;
+  table.entries[place].level = level;
+  return place;
+}
+
+NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
+                             bool enter_down) {
+  std::size_t length = strnlen(name, size);
+  int limit = kHighScoreNameMax;
+  if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
+  if (character >= kFirstPrintable && character <= kLastPrintable &&
+      static_cast<int>(length) < limit) {
+    name[length] = static_cast<char>(character);
+    name[length + 1] = '\0';
+    return kNameAppended;
+  }
+  if (backspace_down && length > 0) {
+    name[length - 1] = '\0';
+    return kNameErased;
+  }
+  if (enter_down) return kNameDone;
+  return kNameUnchanged;
+}
+
+const char* format_place_and_name(int place, const char* name) {
+  std::snprintf(path_buffer, kPathBufferSize, "%2d     %.*s", place, kNameLengthMax, name);
+  return path_buffer;
+}
+
+const char* format_score(int score) {
+  std::snprintf(path_buffer, kPathBufferSize, "%06d", score);
+  return path_buffer;
+}
+
+const char* format_level(int level) {
+  std::snprintf(path_buffer, kPathBufferSize, "%02d", level);
+  return path_buffer;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/high_scores.h"
+#include "frontend/high_score_table.h"
 #include "support/headless.h"
 #include "support/scratch.h"
 

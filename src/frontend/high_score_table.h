@@ -1,0 +1,54 @@
+// The fifteen best scores: the table, its file "kiv.hsc", and the rules of
+// placing a score, typing a name and writing a row.
+#pragma once
+
+#include <cstddef>
+
+constexpr int kHighScoreCount = 15;
+constexpr std::size_t kHighScoreEntryBytes = 24;
+constexpr std::size_t kHighScoreFileBytes = kHighScoreCount * kHighScoreEntryBytes;  // 360
+
+struct HighScoreEntry {
+  int score;      // points of the game
+  int level;      // level on which the game ended, from 1
+  char name[16];  // NUL-terminated, at most 15 characters
+};
+
+// Index 0 is the best. All zero until loaded.
+struct HighScoreTable {
+  HighScoreEntry entries[kHighScoreCount];
+};
+extern HighScoreTable high_scores;
+
+// File side: memory image of 360 bytes, entries of score, level (little-endian) and name.
+void decode_high_scores(const unsigned char* bytes, std::size_t size, HighScoreTable& table);
+void encode_high_scores(const HighScoreTable& table, unsigned char out[kHighScoreFileBytes]);
+void load_high_scores();
+void save_high_scores();
+void reset_high_scores();
+
+constexpr int kHighScoreNameMax = 14;  // characters name entry accepts
+
+// True when the score beats place 15 (an equal score does not).
+bool high_score_qualifies(const HighScoreTable& table, int score);
+// Makes room below every equal or better score, drops place 15 and stores
+// score and level; returns the new index, or -1 when the score does not qualify.
+// The name of the new entry is left to the caller.
+int place_high_score(HighScoreTable& table, int score, int level);
+
+// What one key did to the name being typed.
+enum NameKey {
+  kNameUnchanged,
+  kNameAppended,  // a printable character was added (key click)
+  kNameErased,    // BACKSPACE took the last one off (key click)
+  kNameDone,      // ENTER
+};
+// Applies one key of the name entry to `name` (a buffer of `size` bytes):
+// `character` is the low byte from the keyboard buffer, the flags are the key states.
+NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
+                             bool enter_down);
+
+// The three texts of a table row, each formatted into the path buffer.
+const char* format_place_and_name(int place, const char* name);
+const char* format_score(int score);
+const char* format_level(int level);
