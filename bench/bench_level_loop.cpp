@@ -32,6 +32,7 @@ void set_up() {
   set_color_depth(8);
   screen = create_bitmap(kScreenWidth, kScreenHeight);
   maze_buffer = create_bitmap(441, 441);
+  create_playfield_bitmaps();
   clear_bitmap(screen);
   clear_bitmap(maze_buffer);
   if (chdir(RUN_DIR) != 0) std::abort();

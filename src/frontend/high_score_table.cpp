@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "maze/safe_write.h"
+#include "maze/player_files.h"
 #include "shell/shell.h"
 
 HighScoreTable high_scores;

@@ -9,6 +9,7 @@
 #include "game/level_loop.h"
 #include "game/level_setup.h"
 #include "game/play_state.h"
+#include "game/playfield.h"
 #include "maze/maze_check.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"

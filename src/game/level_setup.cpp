@@ -13,8 +13,6 @@
 namespace {
 constexpr int kMonsterStartDx = 5;
 constexpr int kKivFacingRight = kKivRight;
-constexpr int kPanelUpperX = 465, kPanelUpperY = 10;
-constexpr int kPanelLowerX = 465, kPanelLowerY = 160;
 }  // namespace
 
 const DifficultyRow kDifficultyTable[kDifficultyCount] = {
@@ -94,10 +92,4 @@ void place_actors() {
   put_actors_on_start_tiles();
   draw_status_panel();
   play_random_tune();
-}
-
-void draw_game_backdrop() {
-  clear(screen);
-  draw_sprite(screen, kiv_bitmap(kKivPanelLower), kPanelLowerX, kPanelLowerY);
-  draw_sprite(screen, kiv_bitmap(kKivPanelUpper), kPanelUpperX, kPanelUpperY);
 }

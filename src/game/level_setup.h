@@ -29,5 +29,3 @@ void put_actors_on_start_tiles();
 void set_up_level(const MapRecord& map);
 // Start tiles, the status panel and a new tune: every maze and every lost life.
 void place_actors();
-// A cleared screen with the two pictures of the status panel.
-void draw_game_backdrop();

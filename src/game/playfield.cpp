@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMazeOnScreen = 20;  // the playfield's top-left corner on the screen
 constexpr int kMazePixels = kMazeTiles * kTileSize;
+constexpr int kPanelUpperX = 465, kPanelUpperY = 10;
+constexpr int kPanelLowerX = 465, kPanelLowerY = 160;
 constexpr int kPanelX = 500;
 constexpr int kPanelBackground = 159;
 constexpr int kScoreColor = 32;
@@ -71,11 +73,6 @@ void draw_cell(BITMAP* target, int x, int y) {
 
 void bring_layer_up_to_date() {
   const PlayState& s = play_state;
-  if (!maze_layer) {
-    maze_layer = create_bitmap_ex(bitmap_color_depth(maze_buffer), maze_buffer->w, maze_buffer->h);
-    if (!maze_layer) fatal_error("Not enough memory for the playfield.");
-    clear_bitmap(maze_layer);
-  }
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       const int16_t code = s.map->tiles[x][y];
@@ -127,10 +124,6 @@ void send_area(int x, int y, int w, int h) {
 
 // Each row of blocks sends its changed runs; all of it when the screen is not known.
 void send_changes() {
-  if (!shown) {
-    shown = create_bitmap_ex(bitmap_color_depth(maze_buffer), kMazePixels, kMazePixels);
-    if (!shown) fatal_error("Not enough memory for the playfield.");
-  }
   if (!shown_valid) {
     send_area(0, 0, kMazePixels, kMazePixels);
     shown_valid = true;
@@ -156,6 +149,24 @@ void panel_line(const char* text, int y, int color) {
 }
 
 }  // namespace
+
+void create_playfield_bitmaps() {
+  if (!maze_layer) {
+    maze_layer = create_bitmap_ex(bitmap_color_depth(maze_buffer), maze_buffer->w, maze_buffer->h);
+    if (!maze_layer) fatal_error("Not enough memory for the playfield.");
+    clear_bitmap(maze_layer);
+  }
+  if (!shown) {
+    shown = create_bitmap_ex(bitmap_color_depth(maze_buffer), kMazePixels, kMazePixels);
+    if (!shown) fatal_error("Not enough memory for the playfield.");
+  }
+}
+
+void draw_game_backdrop() {
+  clear(screen);
+  draw_sprite(screen, kiv_bitmap(kKivPanelLower), kPanelLowerX, kPanelLowerY);
+  draw_sprite(screen, kiv_bitmap(kKivPanelUpper), kPanelUpperX, kPanelUpperY);
+}
 
 int monster_sprite_shown(const Monster& m) {
   const PlayState& s = play_state;

@@ -8,6 +8,11 @@ struct Monster;
 // look, so the player sees it is about to turn dangerous. Drawing only.
 int monster_sprite_shown(const Monster& m);
 
+// The playfield's kept maze layer and its copy of the screen, beside the maze
+// buffer and made with it at start-up.
+void create_playfield_bitmaps();
+// A cleared screen with the two pictures of the status panel.
+void draw_game_backdrop();
 // Composes the maze with its items, wall marks, monsters and Kiv in the maze buffer.
 void compose_playfield();
 // One frame: the composed maze to the screen at (20, 20) and the score line,

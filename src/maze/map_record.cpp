@@ -1,7 +1,7 @@
 // The map record's bytes: packing, unpacking, map files, NEW and the recount before a save.
 #include "maze/map_record.h"
 
-#include "maze/safe_write.h"
+#include "maze/player_files.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "frontend/high_score_table.h"
+#include "game/playfield.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
@@ -114,6 +115,7 @@ void start_up() {
   }
   maze_buffer = create_shared_bitmap(kMazeBufferSize, kMazeBufferSize);
   screen_backup = create_shared_bitmap(kScreenWidth, kScreenHeight);
+  create_playfield_bitmaps();
 
   play_random_tune();
   draw_title_screen();

@@ -86,6 +86,7 @@ class Playfield : public HeadlessTest {
     HeadlessTest::SetUp();
     if (!load_run_datafiles()) GTEST_SKIP() << "datafiles not built in " RUN_DIR;
     if (!maze_buffer) maze_buffer = create_bitmap(441, 441);
+    create_playfield_bitmaps();
     expected = create_bitmap(441, 441);
     clear_play_state();
     decode_map_record(static_cast<const unsigned char*>(maps_data[0].dat),

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "maze/safe_write.h"
+#include "maze/player_files.h"
 #include "support/scratch.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Reading and writing the player's own files: maze files and the high-score
 // table are both saved and read this way.
-#include "maze/safe_write.h"
+#include "maze/player_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
