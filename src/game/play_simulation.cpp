@@ -27,15 +27,8 @@ struct GameInProgress {
   bool timed_out = false;
   int lives_lost = 0;
   int monsters_eaten = 0;
-  std::uint64_t random_state = 0;
 };
 GameInProgress game;
-
-// A 64-bit linear congruential generator: the same draws on every machine.
-int seeded_draw() {
-  game.random_state = game.random_state * 6364136223846793005ULL + 1442695040888963407ULL;
-  return static_cast<int>(game.random_state >> 33);
-}
 
 // The game's own cues tell what happened: nothing is played.
 void count_cue(int n) {
@@ -92,8 +85,7 @@ SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t s
   game = GameInProgress{};
   game.player = player;
   game.tick_limit = tick_limit;
-  game.random_state = seed;
-  random_source = seeded_draw;
+  seed_random_source(seed);
 
   clear_play_state();
   apply_difficulty(difficulty);

@@ -1,7 +1,9 @@
 // The reference player: nearest food or frightened monster by safe paths.
 #include "game/reference_player.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <queue>
 #include <tuple>
 #include <vector>
@@ -49,35 +51,67 @@ int frightened_ticks_left() {
 int monster_tile_step() { return kStepsPerTile * (play_state.monster_period + 1); }
 int kiv_step() { return play_state.player_period + 1; }
 
+int way_of(int dx, int dy) {
+  if (dx > 0) return kRight;
+  if (dx < 0) return kLeft;
+  return dy > 0 ? kDown : kUp;
+}
+
+int reverse_of(int way) { return way ^ 1; }  // up and down, left and right
+
+// A monster never turns back except in a dead end, so the search runs over
+// tiles entered from a way, and leaves a tile by the way back only when
+// nothing else is open.
 void find_monster_times() {
   const PlayState& s = play_state;
-  Queue queue;
+  static int eta_from[kMazeTiles][kMazeTiles][4];
   for (auto& column : monster_eta)
     for (int& t : column) t = kNever;
+  for (auto& column : eta_from)
+    for (auto& tile : column)
+      for (int& t : tile) t = kNever;
+  std::priority_queue<std::tuple<int, int, int, int>, std::vector<std::tuple<int, int, int, int>>,
+                      std::greater<std::tuple<int, int, int, int>>>
+      queue;
   const int frightened_left = frightened_ticks_left();
+  const int step = play_state.monster_period + 1;
   for (int i = 0; i < s.monster_count; ++i) {
     const Monster& m = s.monsters[i];
     const int from = m.state == kStateFrightened ? frightened_left : 0;
-    // Between two tiles it stands on both.
+    // Between two tiles it stands on both, and chooses again at the next corner.
     for (int x = tile_of(m.x); x <= tile_of(m.x + kTileSize - 1); ++x) {
       for (int y = tile_of(m.y); y <= tile_of(m.y + kTileSize - 1); ++y) {
-        if (in_maze(x, y) && from < monster_eta[x][y]) {
-          monster_eta[x][y] = from;
-          queue.emplace(from, x, y);
-        }
+        if (in_maze(x, y) && from < monster_eta[x][y]) monster_eta[x][y] = from;
       }
     }
+    const int ahead_x = m.dx > 0 ? m.x + kTileSize - 1 : m.x;
+    const int ahead_y = m.dy > 0 ? m.y + kTileSize - 1 : m.y;
+    const int cx = tile_of(ahead_x), cy = tile_of(ahead_y);
+    if (!in_maze(cx, cy)) continue;
+    const int to_corner = (std::abs(cx * kTileSize - m.x) + std::abs(cy * kTileSize - m.y)) / kStepPixels;
+    const int eta = std::max(from, to_corner * step);
+    const int way = way_of(m.dx, m.dy);
+    if (eta < eta_from[cx][cy][way]) {
+      eta_from[cx][cy][way] = eta;
+      queue.emplace(eta, cx, cy, way);
+    }
   }
-  const int step = monster_tile_step();
+  const int tile_step = monster_tile_step();
   while (!queue.empty()) {
-    const auto [eta, x, y] = queue.top();
+    const auto [eta, x, y, came] = queue.top();
     queue.pop();
-    if (eta > monster_eta[x][y]) continue;
+    if (eta > eta_from[x][y][came]) continue;
+    if (eta < monster_eta[x][y]) monster_eta[x][y] = eta;
+    int open = 0;
     for (int w = 0; w < 4; ++w) {
+      if (w != reverse_of(came) && item_at(x + kWayDx[w], y + kWayDy[w]) != kWallCell) ++open;
+    }
+    for (int w = 0; w < 4; ++w) {
+      if (w == reverse_of(came) && open > 0) continue;
       const int nx = x + kWayDx[w], ny = y + kWayDy[w];
-      if (item_at(nx, ny) == kWallCell || eta + step >= monster_eta[nx][ny]) continue;
-      monster_eta[nx][ny] = eta + step;
-      queue.emplace(eta + step, nx, ny);
+      if (item_at(nx, ny) == kWallCell || eta + tile_step >= eta_from[nx][ny][w]) continue;
+      eta_from[nx][ny][w] = eta + tile_step;
+      queue.emplace(eta + tile_step, nx, ny, w);
     }
   }
 }

@@ -1,6 +1,8 @@
 // Sample cues, the random background tune and the one random source of the game.
 #pragma once
 
+#include <cstdint>
+
 // Sample numbers of "sounds.dat" that mark events.
 enum Cue {
   kCueClick = 0,
@@ -33,3 +35,5 @@ int random_below(int n);
 
 // Tests replace the generator with a script of draws (nullptr restores rand()).
 extern int (*random_source)();
+// Headless runs draw from a generator of their own, seeded, the same on every machine.
+void seed_random_source(std::uint64_t seed);
