@@ -269,8 +269,8 @@ int playtest(int argc, char** argv) {
       std::printf("\n");
     }
     std::printf("\n");
+    std::fflush(stdout);
   }
-  std::fflush(stdout);
   return refused == 0 ? 0 : 1;
 }
 
