@@ -70,9 +70,16 @@ void find_monster_times() {
   for (auto& column : eta_from)
     for (auto& tile : column)
       for (int& t : tile) t = kNever;
-  std::priority_queue<std::tuple<int, int, int, int>, std::vector<std::tuple<int, int, int, int>>,
-                      std::greater<std::tuple<int, int, int, int>>>
-      queue;
+  // Every step costs the same, so tiles are taken in order of time from a
+  // plain queue, merged with the monsters' starting points sorted by time.
+  struct Reach {
+    int eta, x, y, came;
+  };
+  static Reach starts[kMaxMonsters];
+  static std::vector<Reach> queue;
+  queue.clear();
+  int start_count = 0;
+  std::size_t head = 0;
   const int frightened_left = frightened_ticks_left();
   const int step = play_state.monster_period + 1;
   for (int i = 0; i < s.monster_count; ++i) {
@@ -89,29 +96,33 @@ void find_monster_times() {
     const int cx = tile_of(ahead_x), cy = tile_of(ahead_y);
     if (!in_maze(cx, cy)) continue;
     const int to_corner = (std::abs(cx * kTileSize - m.x) + std::abs(cy * kTileSize - m.y)) / kStepPixels;
-    const int eta = std::max(from, to_corner * step);
-    const int way = way_of(m.dx, m.dy);
-    if (eta < eta_from[cx][cy][way]) {
-      eta_from[cx][cy][way] = eta;
-      queue.emplace(eta, cx, cy, way);
-    }
+    starts[start_count++] = {std::max(from, to_corner * step), cx, cy, way_of(m.dx, m.dy)};
   }
+  std::sort(starts, starts + start_count, [](const Reach& a, const Reach& b) { return a.eta < b.eta; });
   const int tile_step = monster_tile_step();
-  while (!queue.empty()) {
-    const auto [eta, x, y, came] = queue.top();
-    queue.pop();
-    if (eta > eta_from[x][y][came]) continue;
-    if (eta < monster_eta[x][y]) monster_eta[x][y] = eta;
+  int next_start = 0;
+  while (next_start < start_count || head < queue.size()) {
+    const bool from_start = head == queue.size() ||
+                            (next_start < start_count && starts[next_start].eta <= queue[head].eta);
+    const Reach r = from_start ? starts[next_start++] : queue[head++];
+    if (from_start) {
+      if (r.eta >= eta_from[r.x][r.y][r.came]) continue;
+      eta_from[r.x][r.y][r.came] = r.eta;
+    } else if (r.eta > eta_from[r.x][r.y][r.came]) {
+      continue;  // a monster's start reached it sooner since
+    }
+    if (r.eta < monster_eta[r.x][r.y]) monster_eta[r.x][r.y] = r.eta;
     int open = 0;
     for (int w = 0; w < 4; ++w) {
-      if (w != reverse_of(came) && item_at(x + kWayDx[w], y + kWayDy[w]) != kWallCell) ++open;
+      if (w != reverse_of(r.came) && item_at(r.x + kWayDx[w], r.y + kWayDy[w]) != kWallCell) ++open;
     }
     for (int w = 0; w < 4; ++w) {
-      if (w == reverse_of(came) && open > 0) continue;
-      const int nx = x + kWayDx[w], ny = y + kWayDy[w];
-      if (item_at(nx, ny) == kWallCell || eta + tile_step >= eta_from[nx][ny][w]) continue;
-      eta_from[nx][ny][w] = eta + tile_step;
-      queue.emplace(eta + tile_step, nx, ny, w);
+      if (w == reverse_of(r.came) && open > 0) continue;
+      const int nx = r.x + kWayDx[w], ny = r.y + kWayDy[w];
+      const int eta = r.eta + tile_step;
+      if (item_at(nx, ny) == kWallCell || eta >= eta_from[nx][ny][w]) continue;
+      eta_from[nx][ny][w] = eta;
+      queue.push_back({eta, nx, ny, w});
     }
   }
 }
