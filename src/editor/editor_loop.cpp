@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kFrameColor = 15;  // frame round the cell a stroke last painted
-
 bool either_button_down() { return (mouse_b & 3) != 0; }
 bool shift_held() { return key[KEY_LSHIFT] || key[KEY_RSHIFT]; }
 
@@ -110,8 +108,9 @@ void paint_stroke() {
       compose_maze();
       last_column = column;
       last_row = row;
+      // The cell a stroke last painted is framed in the text colour.
       rect(screen, kTileSize * column, kTileSize * row, kTileSize * column + kTileSize,
-           kTileSize * row + kTileSize, kFrameColor);
+           kTileSize * row + kTileSize, kTextColor);
       show_mouse(screen);
     }
     yield_tracking_pass();

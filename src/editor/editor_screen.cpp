@@ -14,8 +14,6 @@ EditorButtons editor_buttons;
 
 namespace {
 
-constexpr int kFrameColor = 142;
-constexpr int kGridColor = 13;        // also marks the left selection
 constexpr int kMazeEdge = 440;        // last pixel row and column of the maze area
 constexpr int kPaletteCells = 16;
 constexpr int kPaletteCellWidth = 22;
@@ -99,9 +97,7 @@ void build_editor_screen() {
   b.previous_set = make_button(nullptr, 1, 466, 20, 476, kKivArrowDownSmall);
 
   // The right panel, its pattern anchored at the screen origin.
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
-  rectfill(screen, 442, 0, 640, 480, 2);
-  solid_mode();
+  fill_with_pattern(screen, 442, 0, 640, 480, kiv_bitmap(kKivEditorPattern));
 
   vline(screen, 441, 0, 480, kFrameColor);
   hline(screen, 0, 441, 441, kFrameColor);

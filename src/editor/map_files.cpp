@@ -7,6 +7,7 @@
 #include "editor/editor_state.h"
 #include "maze/maze_check.h"
 #include "shell/shell.h"
+#include "widgets/button.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ int library_file_select(const char* title, char* path, const char* ext, std::siz
 int library_alert(const char* line1, const char* line2, const char* line3, const char* button1,
                   const char* button2, int key1, int key2) {
   return alert(line1, line2, line3, button1, button2, key1, key2);
-}
-
-void back_up_screen() {
-  show_mouse(nullptr);
-  blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
-  show_mouse(screen);
-}
-
-void restore_screen() {
-  blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
 }
 
 // A maze in progress is saved as it is; its maker is then told what still keeps
@@ -66,7 +57,9 @@ int (*ask_user)(const char*, const char*, const char*, const char*, const char*,
 
 void save_map() {
   recount_map(editor_map);
+  show_mouse(nullptr);
   back_up_screen();
+  show_mouse(screen);
   copy_text(path_buffer, sizeof path_buffer, editor.map_name);
   if (choose_file("Save Map", path_buffer, "map", sizeof path_buffer) != 0 &&
       !store_map(path_buffer)) {
@@ -79,7 +72,9 @@ void save_map() {
 }
 
 void open_map() {
+  show_mouse(nullptr);
   back_up_screen();
+  show_mouse(screen);
   path_buffer[0] = '\0';
   if (choose_file("Open Map", path_buffer, "map", sizeof path_buffer) != 0) {
     // A short file replaces only the leading words it holds.

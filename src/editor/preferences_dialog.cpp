@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kRowSpacing = 30;
-constexpr int kPanelFillColor = 10;
 
 struct PreferenceButtons {
   Button up[kPreferenceRows];
@@ -43,9 +42,7 @@ void draw_row_pictures() {
 }
 
 void draw_dialog(PreferenceButtons& b) {
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
-  rectfill(screen, 200, 80, 450, 420, kPanelFillColor);
-  solid_mode();
+  fill_with_pattern(screen, 200, 80, 450, 420, kiv_bitmap(kKivEditorPattern));
   draw_bevel(200, 80, 450, 420, kHighlightColor, kShadowColor);
 
   // Read-only facts, as recounted on opening.
@@ -74,9 +71,7 @@ void draw_preference_values() {
   for (int r = 0; r < kPreferenceRows; ++r) {
     const int y = kRowSpacing * r;
     // The value's box shows the panel's own pattern behind the number.
-    drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
-    rectfill(screen, 322, 105 + y, 365, 115 + y, kPanelFillColor);
-    solid_mode();
+    fill_with_pattern(screen, 322, 105 + y, 365, 115 + y, kiv_bitmap(kKivEditorPattern));
     textprintf_ex(screen, font, 325, 106 + y, kTextColor, -1, "%4d",
                   preference_value(editor_map, r));
   }
@@ -87,7 +82,7 @@ void run_preferences_dialog() {
   recount_map(editor_map);
   PreferenceButtons b = create_buttons();
   show_mouse(nullptr);
-  blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  back_up_screen();
   draw_dialog(b);
   draw_preference_values();
 
@@ -116,6 +111,6 @@ void run_preferences_dialog() {
   }
 
   show_mouse(nullptr);
-  blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  restore_screen();
   show_mouse(screen);
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPanelFillColor = 1;
 constexpr int kFirstOldChoice = 11;  // blank floor
 constexpr int kFirstNewChoice = 7;   // dot of kind 1
 
@@ -33,10 +32,8 @@ void run_replace_dialog() {
   Button new_down = make_button(nullptr, 350, 251, 370, 261, kKivArrowDownSmall);
 
   show_mouse(nullptr);
-  blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivEditorPattern), 0, 0);
-  rectfill(screen, 200, 180, 460, 300, kPanelFillColor);
-  solid_mode();
+  back_up_screen();
+  fill_with_pattern(screen, 200, 180, 460, 300, kiv_bitmap(kKivEditorPattern));
   draw_bevel(200, 180, 460, 300, kHighlightColor, kShadowColor);
   // The two preview places sit sunk into the panel.
   draw_bevel(378, 238, 402, 262, kShadowColor, kHighlightColor);
@@ -73,7 +70,7 @@ void run_replace_dialog() {
   }
 
   show_mouse(nullptr);
-  blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
+  restore_screen();
   compose_maze();
   show_mouse(screen);
 }

@@ -8,8 +8,6 @@
 #include "widgets/button.h"
 
 namespace {
-constexpr int kCreditsTextColor = 255;  // white in the title palette
-constexpr int kCreditsShadowColor = 48;  // the title buttons' caption shadow
 constexpr int kFadeInSpeed = 5;
 constexpr int kFadeOutSpeed = 2;
 constexpr int kBlackAtOnce = 255;
@@ -42,7 +40,7 @@ void draw_credits_frame(BITMAP* target, int top) {
   for (int i = 0; i < kCreditLineCount; ++i)
     // Shadowed like the button captions, so it reads over the bright logo and actors.
     textout_centre_shadow(target, text_font, credit_lines[i], target->w / 2,
-                          top + kCreditLineSpacing * i, kCreditsTextColor, kCreditsShadowColor);
+                          top + kCreditLineSpacing * i, kCreditsTextColor, kTitleShadow);
 }
 
 int next_credits_top(int top, int screen_height) {

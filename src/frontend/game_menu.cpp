@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kFrameColor = 142;
 constexpr int kLogoX = 135;
 constexpr int kLogoY = 25;
 constexpr int kButtonLeft = 200;
@@ -52,9 +51,7 @@ Button menu_buttons[kMenuButtonCount];
 
 void draw_menu_screen() {
   show_mouse(nullptr);
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
-  rectfill(screen, 0, 0, SCREEN_W, SCREEN_H, 0);
-  solid_mode();
+  fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
   draw_sprite(screen, kiv_bitmap(kKivMenuLogo), kLogoX, kLogoY);
   show_mouse(screen);

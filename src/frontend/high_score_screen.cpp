@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kNameField = sizeof(HighScoreEntry::name);
 
-constexpr int kFrameColor = 142;
-constexpr int kFieldColor = 0;
+constexpr int kFieldColor = kFloorColor;
 
 // The name-entry box, drawn over whatever the screen shows.
 constexpr int kBoxX1 = 100, kBoxY1 = 150, kBoxX2 = 340, kBoxY2 = 280;
@@ -45,9 +44,7 @@ void insert_high_score(int score, int level) {
 
 void enter_high_score_name() {
   show_mouse(nullptr);
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
-  rectfill(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, 1);
-  solid_mode();
+  fill_with_pattern(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, kiv_bitmap(kKivMenuPattern));
   rect(screen, kBoxX1, kBoxY1, kBoxX2, kBoxY2, kFrameColor);
   textout_centre_ex(screen, kiv_font(kKivHeadingFont), "You got high score", 210, 160, kTextColor,
                     -1);
@@ -81,9 +78,7 @@ void enter_high_score_name() {
 void draw_high_score_table() {
   show_mouse(nullptr);
   clear_to_color(screen, 0);
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
-  rectfill(screen, 0, 0, SCREEN_W, SCREEN_H, 0);
-  solid_mode();
+  fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
   textout_centre_ex(screen, kiv_font(kKivHeadingFont), "H I G H   S C O R E S", SCREEN_W / 2, 20,
                     kTextColor, -1);

@@ -44,7 +44,6 @@ int toggle_switch(int& flag) {
 
 namespace {
 
-constexpr int kFrameColor = 142;
 constexpr int kFadeOutSpeed = 10;
 constexpr int kFadeInSpeed = 5;
 
@@ -64,9 +63,7 @@ void show_difficulty(Button& readout) {
 void draw_options_page() {
   show_mouse(nullptr);
   clear_bitmap(screen);
-  drawing_mode(DRAW_MODE_COPY_PATTERN, kiv_bitmap(kKivMenuPattern), 0, 0);
-  rectfill(screen, 0, 0, SCREEN_W, SCREEN_H, 0);
-  solid_mode();
+  fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
   FONT* heading = kiv_font(kKivHeadingFont);
   textout_centre_ex(screen, heading, "O P T I O N S", SCREEN_W / 2, 20, kTextColor, -1);

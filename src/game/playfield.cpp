@@ -18,8 +18,6 @@ constexpr int kMazePixels = kMazeTiles * kTileSize;
 constexpr int kPanelUpperX = 465, kPanelUpperY = 10;
 constexpr int kPanelLowerX = 465, kPanelLowerY = 160;
 constexpr int kPanelX = 500;
-constexpr int kPanelBackground = 159;
-constexpr int kScoreColor = 32;
 constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
 constexpr int kPlateRight = 632;  // the lower panel's plate for these lines ends here

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "maze/map_record.h"
+#include "resources/palette_roles.h"
 
 // "kiv.dat": screens, fonts, palettes, button faces.
 enum KivObject {
@@ -28,11 +29,6 @@ enum KivObject {
   kKivTitlePalette = 17,    // palette of the title picture
   kKivObjectCount = 18,
 };
-
-// Colour indices of the game palette (kiv.dat object 6) that every screen relies on.
-constexpr int kTextColor = 15;        // the usual text colour
-constexpr int kHighlightColor = 142;  // light bevel edge of buttons, frames
-constexpr int kShadowColor = 157;     // dark bevel edge of buttons, caption shadows
 
 // "kiv2.dat": the actors, drawn as sprites on the maze buffer.
 enum Kiv2Object {

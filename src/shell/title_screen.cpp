@@ -11,9 +11,6 @@
 
 namespace {
 
-// The title buttons' own colours, from the title palette.
-constexpr int kTitleShadow = 48;
-constexpr int kTitleHighlight = 110;
 constexpr int kFadeStraightToBlack = 255;
 constexpr int kTitleFadeInSpeed = 5;
 

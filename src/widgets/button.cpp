@@ -39,10 +39,7 @@ void Button::draw() {
     // An arrow face shows 1:1 from its corner; the bevel covers its edges.
     blit(face, screen, 0, 0, x1, y1, x2 - x1, y2 - y1);
   } else {
-    // Anchored at the screen origin, so neighbouring buttons share one texture.
-    drawing_mode(DRAW_MODE_COPY_PATTERN, face, 0, 0);
-    rectfill(screen, x1, y1, x2, y2, 0);
-    solid_mode();
+    fill_with_pattern(screen, x1, y1, x2, y2, face);
   }
   int x = x1 + (x2 - x1) / 2;
   int y = y1 + (y2 - y1 - text_height(caption_font())) / 2;
@@ -84,12 +81,20 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2) {
 }
 
 void use_dialog_colours() {
-  constexpr int kDialogInk = 8;
-  constexpr int kDialogPaper = 47;
   gui_fg_color = kDialogInk;
   gui_bg_color = kDialogPaper;
   gui_mg_color = kShadowColor;
 }
+
+void fill_with_pattern(BITMAP* bmp, int x1, int y1, int x2, int y2, BITMAP* pattern) {
+  drawing_mode(DRAW_MODE_COPY_PATTERN, pattern, 0, 0);
+  rectfill(bmp, x1, y1, x2, y2, 0);
+  solid_mode();
+}
+
+void back_up_screen() { blit(screen, screen_backup, 0, 0, 0, 0, kScreenWidth, kScreenHeight); }
+
+void restore_screen() { blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight); }
 
 void draw_bevel(int x1, int y1, int x2, int y2, int top_left_color, int bottom_right_color) {
   // The order decides the corners: bottom-left ends top-left coloured,

@@ -31,6 +31,13 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2);
 // pair: dark ink on light paper, a chosen entry as paper on an ink bar, and
 // the dark bevel colour for what the library draws in its middle colour.
 void use_dialog_colours();
+// Fills a rectangle of `bmp` (inclusive) with a datafile pattern anchored at
+// the screen origin, so neighbouring fills share one texture.
+void fill_with_pattern(BITMAP* bmp, int x1, int y1, int x2, int y2, BITMAP* pattern);
+// The screen kept in the screen backup while a dialog covers it, and put
+// back afterwards. The caller hides the pointer.
+void back_up_screen();
+void restore_screen();
 // A two-pixel bevelled frame on the screen.
 void draw_bevel(int x1, int y1, int x2, int y2, int top_left_color, int bottom_right_color);
 // Centred text with a one-pixel drop shadow, on a transparent background.

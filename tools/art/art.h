@@ -2,29 +2,10 @@
 #pragma once
 
 #include "canvas.h"
+#include "resources/palette_roles.h"
 
 #include <string>
 #include <vector>
-
-// Colours of the game palette (kiv.dat 6) that the program names.
-namespace game_colour {
-constexpr int kFloor = 0;        // cleared maze buffer and screen: the night floor
-constexpr int kGuiInk = 8;       // file selector and alert text
-constexpr int kGrid = 13;        // editor grid and left selection
-constexpr int kText = 15;        // usual text
-constexpr int kScore = 32;       // score line
-constexpr int kGuiPaper = 47;    // file selector and alert background
-constexpr int kBevelLight = 142; // frames, lit bevel edges, captions
-constexpr int kBevelDark = 157;  // shaded bevel edges, caption shadows
-constexpr int kPanelPaper = 159; // behind the status panel lines
-}  // namespace game_colour
-
-// Colours of the title palette (kiv.dat 17) that the program names.
-namespace title_colour {
-constexpr int kButtonShadow = 48;
-constexpr int kButtonLight = 110;
-constexpr int kCreditsText = 255;
-}  // namespace title_colour
 
 // Ramps of the game palette the painters draw from (first index, count).
 struct Ramp {

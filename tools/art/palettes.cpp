@@ -13,7 +13,6 @@ void fill_ramp(Palette& p, int first, int count, Rgb dark, Rgb mid, Rgb light) {
 
 Palette build_game_palette() {
   Palette p;
-  using namespace game_colour;
   fill_ramp(p, ramp::kNight.first, ramp::kNight.count, rgb(12, 12, 28), rgb(28, 30, 60),
             rgb(56, 60, 104));
   fill_ramp(p, 9, 4, rgb(70, 74, 112), rgb(98, 104, 142), rgb(130, 136, 172));
@@ -35,15 +34,15 @@ Palette build_game_palette() {
   fill_ramp(p, 224, 16, rgb(10, 10, 12), rgb(120, 120, 126), rgb(248, 248, 250));
   fill_ramp(p, 240, 16, rgb(16, 22, 4), rgb(120, 150, 30), rgb(230, 246, 140));
 
-  p.colour[kFloor] = rgb(6, 6, 14);
-  p.colour[kGuiInk] = rgb(16, 12, 30);
-  p.colour[kGrid] = rgb(96, 220, 140);
-  p.colour[kText] = rgb(242, 240, 252);
-  p.colour[kScore] = rgb(255, 206, 60);
-  p.colour[kGuiPaper] = rgb(212, 206, 228);
-  p.colour[kBevelLight] = rgb(184, 168, 228);
-  p.colour[kBevelDark] = rgb(22, 12, 40);
-  p.colour[kPanelPaper] = rgb(22, 18, 42);
+  p.colour[kFloorColor] = rgb(6, 6, 14);
+  p.colour[kDialogInk] = rgb(16, 12, 30);
+  p.colour[kGridColor] = rgb(96, 220, 140);
+  p.colour[kTextColor] = rgb(242, 240, 252);
+  p.colour[kScoreColor] = rgb(255, 206, 60);
+  p.colour[kDialogPaper] = rgb(212, 206, 228);
+  p.colour[kHighlightColor] = rgb(184, 168, 228);
+  p.colour[kShadowColor] = rgb(22, 12, 40);
+  p.colour[kPanelBackground] = rgb(22, 18, 42);
   return p;
 }
 
@@ -64,8 +63,8 @@ Rgb ramp_colour(Ramp r, float t) {
 BITMAP* fit_sprite(const Canvas& c) {
   FitOptions o;
   o.sprite = true;
-  o.backdrop = game_palette().colour[game_colour::kFloor];
-  o.avoid = {game_colour::kPanelPaper};
+  o.backdrop = game_palette().colour[kFloorColor];
+  o.avoid = {kPanelBackground};
   return fit_to_palette(c, game_palette(), o);
 }
 
@@ -73,7 +72,7 @@ BITMAP* fit_picture(const Canvas& c, bool dither) {
   FitOptions o;
   o.sprite = true;
   o.dither = dither;
-  o.backdrop = game_palette().colour[game_colour::kFloor];
-  o.avoid = {game_colour::kPanelPaper};
+  o.backdrop = game_palette().colour[kFloorColor];
+  o.avoid = {kPanelBackground};
   return fit_to_palette(c, game_palette(), o);
 }

@@ -139,16 +139,16 @@ BITMAP* make_menu_logo() {
   FitOptions o;
   o.sprite = true;
   o.backdrop = ramp_colour(ramp::kPurple, 0.1f);
-  o.avoid = {game_colour::kPanelPaper};
+  o.avoid = {kPanelBackground};
   return fit_to_palette(c, game_palette(), o);
 }
 
 // A framing rim in the bevel colours, as the buttons have.
 void paint_frame(Canvas& c, float x0, float y0, float x1, float y1) {
   paint(c, without(box(x0, y0, x1, y1), box(x0 + 2, y0 + 2, x1 - 2, y1 - 2)),
-        game_palette().colour[game_colour::kBevelLight]);
+        game_palette().colour[kHighlightColor]);
   paint(c, without(box(x0 + 2, y0 + 2, x1 - 2, y1 - 2), box(x0 + 3, y0 + 3, x1 - 3, y1 - 3)),
-        game_palette().colour[game_colour::kBevelDark]);
+        game_palette().colour[kShadowColor]);
 }
 
 // A corner cobweb: threads from the corner and rings across them.
@@ -247,7 +247,7 @@ BITMAP* make_panel_lower() {
   paint(c, box(20, 292, 152, 298), ramp_colour(ramp::kWood, 0.3f));
   paint_cobweb(c, w - 4, h - 4, 26, 3);
   BITMAP* bmp = fit_picture(c, true);
-  rectfill(bmp, kPlateX0, kPlateY0, kPlateX1 - 1, kPlateY1 - 1, game_colour::kPanelPaper);
+  rectfill(bmp, kPlateX0, kPlateY0, kPlateX1 - 1, kPlateY1 - 1, kPanelBackground);
   return bmp;
 }
 

@@ -275,11 +275,11 @@ struct TitleArt {
   TitleArt() {
     Palette fixed;
     fixed.colour[0] = rgb(0, 0, 0);
-    fixed.colour[title_colour::kButtonShadow] = rgb(16, 6, 24);
-    fixed.colour[title_colour::kButtonLight] = rgb(255, 234, 168);
-    fixed.colour[title_colour::kCreditsText] = rgb(255, 255, 255);
-    palette = fit_palette({&picture, &face}, {0, title_colour::kButtonShadow, title_colour::kButtonLight,
-                                              title_colour::kCreditsText}, fixed);
+    fixed.colour[kTitleShadow] = rgb(16, 6, 24);
+    fixed.colour[kTitleHighlight] = rgb(255, 234, 168);
+    fixed.colour[kCreditsTextColor] = rgb(255, 255, 255);
+    palette = fit_palette({&picture, &face}, {0, kTitleShadow, kTitleHighlight,
+                                              kCreditsTextColor}, fixed);
   }
 };
 
@@ -292,7 +292,7 @@ BITMAP* fit_title(const Canvas& c, bool dither) {
   FitOptions o;
   o.dither = dither;
   o.first = 1;
-  o.avoid = {title_colour::kButtonShadow, title_colour::kButtonLight, title_colour::kCreditsText};
+  o.avoid = {kTitleShadow, kTitleHighlight, kCreditsTextColor};
   return fit_to_palette(c, title_palette(), o);
 }
 
