@@ -1,99 +1,77 @@
-# Small maze files for the game's end-to-end tests, written as 996-byte records
-# (498 little-endian 16-bit words: home, start, monster count, dot count,
-# 22x22 tiles column by column, eight item values).
-#
-# The corridor maze: row 1 holds Kiv's start in column 1, a dot of kind 1 in
-# each of columns 2 to 9 and open floor in column 10, so holding RIGHT eats all
-# eight dots (the last one on the step from column 10 toward the wall).
-# The monsters' home is a two-tile pocket at (15, 15)-(16, 15) walled off from
-# the corridor: whatever their number, they never reach Kiv.
+# The corridor maze of the game's end-to-end tests (corridor.txt, compiled by
+# the maze tool) and the way through the menus to play it. Sourced after lib.sh.
 
 CORRIDOR_DOTS=8
 CORRIDOR_DOT_VALUE=25
 
-_word() {  # value -> two little-endian bytes as printf escapes
-  local v=$(( ($1 + 65536) % 65536 ))
-  printf '\\x%02x\\x%02x' $((v % 256)) $((v / 256))
-}
-
-_corridor_tile() {  # x y -> tile code
-  local x=$1 y=$2
-  if [ "$y" = 1 ]; then
-    if [ "$x" = 1 ]; then echo 716; return; fi
-    if [ "$x" -ge 2 ] && [ "$x" -le 9 ]; then echo 701; return; fi
-    if [ "$x" = 10 ]; then echo 713; return; fi
-  fi
-  if [ "$y" = 15 ] && [ "$x" = 15 ]; then echo 715; return; fi
-  if [ "$y" = 15 ] && [ "$x" = 16 ]; then echo 713; return; fi
-  echo 101
-}
-
 # write_corridor_map FILE MONSTER_COUNT [DOT_COUNT]: the header's dot count is
 # the dots present unless given.
 write_corridor_map() {
-  local file=$1 monsters=$2 dots=${3:-$CORRIDOR_DOTS} out="" x y kind
-  out+=$(_word 15)$(_word 15)$(_word 1)$(_word 1)$(_word "$monsters")$(_word "$dots")
-  for x in $(seq 0 21); do
-    for y in $(seq 0 21); do
-      out+=$(_word "$(_corridor_tile "$x" "$y")")
-    done
-  done
-  out+=$(_word $CORRIDOR_DOT_VALUE)
-  for kind in 2 3 4; do out+=$(_word 20); done
-  for kind in 5 6 7 8; do out+=$(_word 200); done
-  printf "$out" >"$file"
+  local file=$1 monsters=$2 dots=${3:-} text="$WORK/.corridor.txt"
+  awk -v monsters="$monsters" -v dots="$dots" '
+    /^monsters / { print "monsters " monsters; next }
+    /^tiles$/ && dots != "" { print "dots " dots }
+    { print }' "$(dirname "${BASH_SOURCE[0]}")/corridor.txt" >"$text"
+  "$BUILD_DIR/tools/maze/gloomhaunt-maze" compile "$text" "$file" 2>"$WORK/.corridor.err" ||
+    fail "cannot compile the corridor: $(cat "$WORK/.corridor.err")"
   [ "$(stat -c %s "$file")" = 996 ] || fail "$file is not 996 bytes"
 }
 
-# Buttons of the title screen, the game menu, the options and the high scores.
-TITLE_GAME_X=80 TITLE_GAME_Y=242
-TITLE_EXIT_X=80 TITLE_EXIT_Y=302
-MENU_X=320
-MENU_START_Y=155 MENU_CUSTOM_Y=195 MENU_OPTIONS_Y=235 MENU_PREVIOUS_Y=355
-OPTIONS_EXIT_X=320 OPTIONS_EXIT_Y=415
-OPTIONS_HARDER_X=410 OPTIONS_EASIER_X=230 OPTIONS_DIFFICULTY_Y=315
-SCORES_EXIT_X=200 SCORES_EXIT_Y=435
-
-source "$(dirname "${BASH_SOURCE[0]}")/screens.sh"
-
-FADE_WAIT=${FADE_WAIT:-1.5}   # seconds for a screen change with its fades
-
-# Title screen -> game menu, once it has faded in and takes clicks.
-open_game_menu() {
-  click $TITLE_GAME_X $TITLE_GAME_Y
-  wait_for_screen is_menu
-}
+# Inside the library's file selector, clear of the menu's buttons.
+SELECTOR_AREA="10 10 195 160"
 
 # Game menu: Custom Game, the file selector (it opens on the working
-# directory), the file name typed after it, Return.
+# directory), the file name typed into it, Return. What comes next (play, or
+# an alert) is for the caller to wait for.
 start_custom_map() {
-  click $MENU_X $MENU_CUSTOM_Y
-  sleep 1
+  screen_capture "$WORK/.before_selector.rgb"
+  click_button $MENU_CUSTOM_GAME
+  until_capture "$WORK/.selector.rgb" differs "$WORK/.before_selector.rgb" "$WORK/.selector.rgb" \
+    $SELECTOR_AREA
   type_text "$1"
   press_key Return
-  sleep "$FADE_WAIT"
+}
+
+# Waits until the level loop runs: F10 is pressed until "kivgame.pcx"
+# appears (only play writes it, when the key comes up); the probe is removed.
+wait_in_play() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  rm -f kivgame.pcx
+  until [ -e kivgame.pcx ]; do
+    [ $SECONDS -lt $deadline ] || fail "play did not begin"
+    hold_key F10 0.2
+    wait_for_file kivgame.pcx 1 quiet
+  done
+  wait_for_file kivgame.pcx
+  rm -f kivgame.pcx
+}
+
+# The name-entry box has come when the part of it left of the name field shows
+# the menu's own pattern (both are anchored at the screen's corner).
+NAME_BOX_PATTERN="40 25 105 250"
+name_box_shown() {
+  screen_capture "$WORK/.name_box.rgb"
+  same_region "$WORK/menu.rgb" "$WORK/.name_box.rgb" $NAME_BOX_PATTERN
+}
+
+# RIGHT held until the corridor is cleared and the name entry asks for a name.
+clear_corridor() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  key_down Right
+  until name_box_shown; do
+    [ $SECONDS -lt $deadline ] || { key_up Right; fail "no name entry after the corridor"; }
+    sleep 0.1
+  done
+  key_up Right
 }
 
 # Game menu -> title screen -> EXIT; the game must end with status 0.
 leave_to_exit() {
-  click $MENU_X $MENU_PREVIOUS_Y
-  sleep "$FADE_WAIT"
-  click $TITLE_EXIT_X $TITLE_EXIT_Y
+  click_button $MENU_PREVIOUS_MENU
+  wait_title_screen
+  click_button $TITLE_EXIT
   wait_exit
   expect_eq 0 "$GAME_STATUS" "exit status"
-}
-
-# screen_capture FILE: what the X screen shows now.
-screen_capture() {
-  screen_png "$1" || fail "cannot capture the screen"
-}
-
-# same_region FILE1 FILE2 W H X Y: true when the two captures agree there.
-same_region() {
-  local a b
-  a=$(convert "$1" -crop "$3x$4+$5+$6" +repage rgb:- | md5sum)
-  b=$(convert "$2" -crop "$3x$4+$5+$6" +repage rgb:- | md5sum)
-  [ "$a" = "$b" ]
 }
 
 # hsc_entry N: score, level and name of entry N of kiv.hsc.

@@ -19,7 +19,12 @@
 #   wait_for_file NAME [secs] [quiet], wait_for_line TEXT [secs]
 #   move_pointer X Y, mouse_down [b], mouse_up [b], click X Y [b], drag X1 Y1 X2 Y2
 #   press_key KEY, hold_key KEY SECS, key_down KEY, key_up KEY, type_text TEXT
-#   pcx_size FILE ("w h"), pcx_pixel FILE X Y ("index r g b"), screen_png FILE
+#   pcx_size FILE ("w h"), pcx_pixel FILE X Y ("index r g b")
+#   screen_capture FILE, pixel_rgb FILE X Y ("r g b"), same_region, differs,
+#   until_capture FILE CHECK..., screen_png FILE
+# and from the files it sources: the buttons' rectangles and click_button
+# (buttons.sh); the screens told apart, wait_for_screen, open_game_menu
+# (screens.sh).
 #
 # Environment (ctest sets it): RUN_DIR, the built run directory (gloomhaunt
 # and its datafiles); SOURCE_DIR and BUILD_DIR for anything else. Set
@@ -343,7 +348,44 @@ pcx_pixel() {
     }'
 }
 
-# screen_png FILE: saves what the X screen shows (for looking at a failure).
-screen_png() {
-  import -window root "$1" 2>/dev/null
+# --- what the X screen shows ---------------------------------------------------
+
+# screen_capture FILE: the whole X screen as raw RGB, 640x480, 3 bytes a pixel.
+screen_capture() {
+  import -window root -depth 8 rgb:"$1" 2>/dev/null || fail "cannot capture the screen"
 }
+
+# pixel_rgb FILE X Y: "r g b" of one pixel of a capture.
+pixel_rgb() {
+  od -An -tu1 -v -j $((($3 * 640 + $2) * 3)) -N3 "$1" | tr -s ' ' | sed 's/^ //'
+}
+
+# same_region FILE1 FILE2 W H X Y: true when two captures agree there.
+same_region() {
+  local a b
+  a=$(convert -size 640x480 -depth 8 rgb:"$1" -crop "$3x$4+$5+$6" +repage rgb:- | md5sum)
+  b=$(convert -size 640x480 -depth 8 rgb:"$2" -crop "$3x$4+$5+$6" +repage rgb:- | md5sum)
+  [ "$a" = "$b" ]
+}
+differs() { ! same_region "$@"; }
+
+# until_capture FILE CHECK...: captures the screen into FILE until the check holds.
+until_capture() {
+  local file=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  while :; do
+    screen_capture "$file"
+    "$@" && return 0
+    [ $SECONDS -lt $deadline ] || fail "never: $*"
+    sleep 0.1
+  done
+}
+
+# screen_png FILE: what the X screen shows, as PNG, for looking at a failure.
+screen_png() {
+  screen_capture "$1.rgb"
+  convert -size 640x480 -depth 8 rgb:"$1.rgb" "$1" 2>/dev/null
+}
+
+source "$(dirname "${BASH_SOURCE[0]}")/buttons.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screens.sh"

@@ -1,17 +1,15 @@
 # What the front-end screens look like on the captured X screen, for tests
-# that walk through them. Sourced after lib.sh.
+# that walk through them. Sourced by lib.sh.
 
-SHOT=""  # the last capture of the X screen, raw RGB 640x480
+SHOT=""  # the last capture of the X screen
 
 capture() {
   SHOT="$WORK/.screen.rgb"
-  import -window root -depth 8 rgb:"$SHOT" 2>/dev/null || fail "cannot capture the screen"
+  screen_capture "$SHOT"
 }
 
 # rgb X Y: "r g b" of one pixel of the last capture.
-rgb() {
-  od -An -tu1 -v -j $((($2 * 640 + $1) * 3)) -N3 "$SHOT" | tr -s ' ' | sed 's/^ //'
-}
+rgb() { pixel_rgb "$SHOT" "$1" "$2"; }
 
 # Each screen by its frame colour 142 at (0,0) and the highlight 142 on the
 # top-left corners of its buttons, with the shadow 157 elsewhere.
@@ -51,4 +49,12 @@ wait_for_screen() {
     [ $SECONDS -lt $deadline ] || { screen_png "$WORK/failed.png"; fail "no $check screen (see failed.png)"; }
     sleep 0.1
   done
+}
+
+# Title screen -> game menu, once it has faded in and takes clicks; the
+# settled menu is kept in $WORK/menu.rgb.
+open_game_menu() {
+  click_button $TITLE_GAME
+  wait_for_screen is_menu
+  cp "$SHOT" "$WORK/menu.rgb"
 }

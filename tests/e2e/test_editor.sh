@@ -4,25 +4,16 @@
 # through Custom Game.
 source "$(dirname "$0")/lib.sh"
 
-# Buttons as "x1 y1 x2 y2"; the game polls them, so each press is held until
-# the button shows it was seen (see press_button).
-TITLE_GAME="10 230 150 255"
-TITLE_MAP_EDITOR="10 260 150 285"
-TITLE_EXIT="10 290 150 315"
-EDITOR_NEW="480 10 600 35"
-EDITOR_SAVE="480 40 600 65"
-EDITOR_OPEN="480 70 600 95"
-EDITOR_EXIT="480 100 600 125"
-EDITOR_PREVIOUS_SET="1 466 20 476"
-MENU_CUSTOM_GAME="200 180 440 210"
-MENU_PREVIOUS_MENU="200 340 440 370"
+# The game polls its buttons, so each press is held until the button shows it
+# was seen (see press_button); the rectangles are in buttons.sh.
 STRIP_Y=465                        # palette strip: cell i covers x 22i to 22i+19
 PLAYFIELD=20                       # the game draws the maze at (20, 20)
 SELECTOR_PROBE="200 165"           # inside the file selector, outside it before
 
 # screen_rgb X Y: the colour the X screen shows at one point.
 screen_rgb() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | awk '{print $3}'
+  screen_capture "$WORK/.probe.rgb"
+  pixel_rgb "$WORK/.probe.rgb" "$1" "$2"
 }
 
 # wait_rgb X Y COLOUR WHAT / wait_rgb_not X Y COLOUR WHAT: waits until the
@@ -48,21 +39,27 @@ wait_rgb_not() {
 # another screen). The points looked at lie at the ends of the two lines, away
 # from the pointer over the button's middle.
 bevel_look() {
-  local w=$(($3 - $1 + 1)) h=$(($4 - $2 + 1))
-  import -window root -crop "${w}x${h}+$1+$2" -depth 8 txt:- 2>/dev/null | awk -v w=$w -v h=$h '
-    NR > 1 {
-      split($1, p, "[,:]")
-      x = p[1]; y = p[2]
-      if (y != 0 && y != h - 1) next
-      if (!(x >= 2 && x <= 4) && !(w > 60 && x >= w - 5 && x <= w - 3)) next
-      c = $2; gsub(/[()]/, "", c); split(c, v, ",")
-      line = y == 0 ? "top" : "bottom"
-      if (!(line in colour)) colour[line] = c
-      else if (colour[line] != c) mixed = 1
-      sum[line] = v[1] + v[2] + v[3]
-    }
+  local shot="$WORK/.bevel.rgb" w=$(($3 - $1 + 1))
+  screen_capture "$shot"
+  {
+    od -An -tu1 -v -j $((($2 * 640 + $1) * 3)) -N $((w * 3)) "$shot"
+    echo bottom
+    od -An -tu1 -v -j $((($4 * 640 + $1) * 3)) -N $((w * 3)) "$shot"
+  } | awk -v w=$w '
+    $1 == "bottom" { line = "bottom"; n = 0; next }
+    { for (i = 1; i <= NF; i++) v[line == "bottom" ? "bottom" : "top", n++] = $i }
     END {
-      if (mixed || !("top" in sum) || !("bottom" in sum) || sum["top"] == sum["bottom"]) print "?"
+      for (l = 0; l < 2; l++) {
+        name = l ? "bottom" : "top"
+        for (x = 0; x < w; x++) {
+          if (!(x >= 2 && x <= 4) && !(w > 60 && x >= w - 5 && x <= w - 3)) continue
+          c = v[name, 3*x] "," v[name, 3*x+1] "," v[name, 3*x+2]
+          if (!(name in colour)) colour[name] = c
+          else if (colour[name] != c) mixed = 1
+          sum[name] = v[name, 3*x] + v[name, 3*x+1] + v[name, 3*x+2]
+        }
+      }
+      if (mixed || sum["top"] == sum["bottom"]) print "?"
       else print (sum["top"] > sum["bottom"] ? "+" : "-")
     }'
 }

@@ -6,24 +6,6 @@
 # captured X screen.
 source "$(dirname "$0")/lib.sh"
 
-GAME_X=80 GAME_Y=242          # the title's GAME button
-TITLE_EXIT_X=80 TITLE_EXIT_Y=302
-MENU_X=320                    # the menu's column: one button every 40 pixels
-MENU_OPTIONS_Y=235 MENU_SCORES_Y=275 MENU_CREDITS_Y=315 MENU_PREVIOUS_Y=355
-SCORES_EXIT_X=200 SCORES_RESET_X=440 SCORES_BUTTON_Y=435
-OPTIONS_EXIT_X=320 OPTIONS_EXIT_Y=415
-
-source "$(dirname "$0")/screens.sh"
-
-# The title loop is running when a held F10 writes "editor.pcx".
-wait_for_title() {
-  rm -f editor.pcx
-  key_down F10
-  wait_for_file editor.pcx "$E2E_TIMEOUT" quiet || { key_up F10; fail "not back on the title screen"; }
-  key_up F10
-  sleep 0.3
-  rm -f editor.pcx
-}
 
 # ESC is held down a while and released: the screen it was pressed on goes,
 # the one under it stays (the menu's buttons, or the title loop answering F10).
@@ -31,11 +13,6 @@ escape_once() {
   key_down Escape
   sleep 0.4
   key_up Escape
-}
-
-open_menu() {
-  click $GAME_X $GAME_Y
-  wait_for_screen is_menu
 }
 
 e2e_setup
@@ -48,26 +25,26 @@ start_game
 wait_title_screen
 
 note "GAME opens the menu"
-open_menu
+open_game_menu
 
 note "View High Scores: Exit back to the menu"
-click $MENU_X $MENU_SCORES_Y
+click_button $MENU_HIGH_SCORES
 wait_for_screen is_high_scores
-click $SCORES_EXIT_X $SCORES_BUTTON_Y
+click_button $SCORES_EXIT
 wait_for_screen is_menu
 
 note "Options: ESC does nothing, Exit returns"
-click $MENU_X $MENU_OPTIONS_Y
+click_button $MENU_OPTIONS
 wait_for_screen is_options
 hold_key Escape 0.5
 sleep 0.3
 capture
 is_options || fail "ESC left the options screen"
-click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
+click_button $OPTIONS_EXIT
 wait_for_screen is_menu
 
 note "Credits: the text rises until a key is pressed; ESC leaves the credits alone"
-click $MENU_X $MENU_CREDITS_Y
+click_button $MENU_CREDITS
 sleep 3
 capture
 first=$(md5sum <"$SHOT")
@@ -82,20 +59,20 @@ capture
 is_menu || fail "one ESC on the credits left the menu too"
 
 note "Previous Menu returns to the title"
-click $MENU_X $MENU_PREVIOUS_Y
-wait_for_title
+click_button $MENU_PREVIOUS_MENU
+wait_title_screen
 
 note "ESC leaves the menu for the title screen, and no further"
-open_menu
+open_game_menu
 escape_once
-wait_for_title
+wait_title_screen
 kill -0 "$GAME_PID" 2>/dev/null || fail "one ESC on the menu ended the game"
 
 note "Reset in the high-score view; ESC there leaves the view for the menu"
-open_menu
-click $MENU_X $MENU_SCORES_Y
+open_game_menu
+click_button $MENU_HIGH_SCORES
 wait_for_screen is_high_scores
-click $SCORES_RESET_X $SCORES_BUTTON_Y
+click_button $SCORES_RESET
 sleep 0.3
 capture
 is_high_scores || fail "Reset left the high-score view"
@@ -104,10 +81,10 @@ wait_for_screen is_menu
 sleep 0.5
 capture
 is_menu || fail "one ESC in the high-score view left the menu too"
-click $MENU_X $MENU_PREVIOUS_Y
-wait_for_title
+click_button $MENU_PREVIOUS_MENU
+wait_title_screen
 
-click $TITLE_EXIT_X $TITLE_EXIT_Y
+click_button $TITLE_EXIT
 wait_exit
 expect_eq 0 "$GAME_STATUS" "exit status"
 entry=$(printf '\0\0\0\0\1\0\0\0Kiv-Killer\0\0\0\0\0\0' | od -An -tx1 | tr -d ' \n')

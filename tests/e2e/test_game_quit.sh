@@ -20,6 +20,7 @@ start_game
 wait_title_screen
 open_game_menu
 start_custom_map corridor.map
+wait_in_play
 
 note "F10 held: the screenshot comes once the key is released, once"
 key_down F10
@@ -42,24 +43,24 @@ wait_for_file kivgame.pcx 5
 rm -f kivgame.pcx
 
 note "ESC, Y: the game-over picture stays until SPACE"
-screen_capture "$WORK/playing.png"
+screen_capture "$WORK/playing.rgb"
 press_key Escape
 sleep 0.3
 press_key y
+until_capture "$WORK/over1.rgb" differs "$WORK/playing.rgb" "$WORK/over1.rgb" \
+  $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y
 sleep 1
-screen_capture "$WORK/over1.png"
-sleep 1
-screen_capture "$WORK/over2.png"
-same_region "$WORK/over1.png" "$WORK/over2.png" 440 440 20 20 || fail "the playfield still moves after Y"
-same_region "$WORK/playing.png" "$WORK/over1.png" $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y &&
+screen_capture "$WORK/over2.rgb"
+same_region "$WORK/over1.rgb" "$WORK/over2.rgb" 440 440 20 20 || fail "the playfield still moves after Y"
+same_region "$WORK/playing.rgb" "$WORK/over1.rgb" $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y &&
   fail "no game-over picture over the playfield"
-same_region "$WORK/playing.png" "$WORK/over1.png" $QUESTION_END_W $QUESTION_END_H $QUESTION_END_X $QUESTION_END_Y ||
+same_region "$WORK/playing.rgb" "$WORK/over1.rgb" $QUESTION_END_W $QUESTION_END_H $QUESTION_END_X $QUESTION_END_Y ||
   fail "the quit question's start still shows beside the game-over picture"
 press_key F10
 sleep 0.5
 [ -e kivgame.pcx ] && fail "F10 answered after the game ended"
 press_key space
-sleep "$FADE_WAIT"
+wait_for_screen is_menu
 
 note "back in the menu: a score of 0 leaves the table as it was"
 leave_to_exit

@@ -10,8 +10,7 @@ start_game
 wait_title_screen
 open_game_menu
 start_custom_map corridor.map
-hold_key Right 4
-sleep 1
+clear_corridor
 
 note "name entered, then the game is killed on the high-score screen"
 type_text "Keeper"

@@ -16,10 +16,6 @@ MIN_PEAK=3277       # about -20 dBFS
 MIN_CLICK_PEAK=1036 # about -30 dBFS: the soft button click
 QUIET_PEAK=100      # about -50 dBFS: nothing playing
 
-GAME_X=80 GAME_Y=242             # the title's GAME button
-MENU_X=320 MENU_OPTIONS_Y=235    # the menu's Options button
-MUSIC_SWITCH_X=455 MUSIC_SWITCH_Y=115
-DIFFICULTY_UP_X=410 DIFFICULTY_UP_Y=315
 
 # rms_and_peak FILE: prints "values rms peak" of the deviation from silence.
 rms_and_peak() {
@@ -33,8 +29,6 @@ segment() {
   local from=$(($2 / 4 * 4)) to=$(($3 / 4 * 4))
   tail -c +$((from + 1)) "$1" | head -c $((to - from))
 }
-
-source "$(dirname "$0")/screens.sh"
 
 e2e_setup
 OUT="$WORK/alsa-out.raw"
@@ -64,16 +58,16 @@ note "title tune: $((values / 2)) frames, RMS $rms, peak $peak (of 32768)"
 [ "$peak" -ge "$MIN_PEAK" ] || fail "the title tune is silent: peak $peak below $MIN_PEAK"
 
 note "with the music switched off, a button's click is heard"
-click $GAME_X $GAME_Y
+click_button $TITLE_GAME
 wait_for_screen is_menu
-click $MENU_X $MENU_OPTIONS_Y
+click_button $MENU_OPTIONS
 wait_for_screen is_options
-click $MUSIC_SWITCH_X $MUSIC_SWITCH_Y
+click_button $OPTIONS_MUSIC_SWITCH
 sleep 1
 quiet_from=$(stat -c %s "$OUT")
 sleep 1
 click_from=$(stat -c %s "$OUT")
-click $DIFFICULTY_UP_X $DIFFICULTY_UP_Y
+click_button $OPTIONS_HARDER
 sleep 1
 click_to=$(stat -c %s "$OUT")
 segment "$OUT" "$quiet_from" "$click_from" >"$WORK/quiet.raw"
@@ -103,7 +97,7 @@ for patches in missing damaged; do
   quiet_from=$(stat -c %s "$OUT")
   sleep 1
   click_from=$(stat -c %s "$OUT")
-  click $GAME_X $GAME_Y
+  click_button $TITLE_GAME
   wait_for_screen is_menu
   sleep 0.5
   click_to=$(stat -c %s "$OUT")

@@ -6,26 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "frontend/high_score_table.h"
 #include "support/headless.h"
 #include "support/scratch.h"
 
 namespace {
-
-std::vector<unsigned char> read_file(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const char* name, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 HighScoreTable sample_table() {
   HighScoreTable t;
@@ -106,7 +93,7 @@ TEST_F(HighScoreFileTest, MissingFileGivesDefaultsAndSavingWritesThem) {
   EXPECT_STREQ("Kiv-Killer", high_scores.entries[14].name);
   EXPECT_FALSE(file_exists("kiv.hsc", FA_ALL, nullptr)) << "nothing is written on loading";
   save_high_scores();
-  std::vector<unsigned char> bytes = read_file("kiv.hsc");
+  const std::string bytes = read_file("kiv.hsc");
   ASSERT_EQ(kHighScoreFileBytes, bytes.size());
   const unsigned char entry[24] = {0, 0, 0, 0, 1, 0, 0, 0, 'K', 'i', 'v', '-', 'K', 'i', 'l', 'l', 'e', 'r'};
   for (int k = 0; k < kHighScoreCount; ++k) EXPECT_EQ(0, std::memcmp(entry, &bytes[24 * k], 24)) << k;
@@ -120,7 +107,7 @@ TEST_F(HighScoreFileTest, SavedTableLoadsBackAndShortFileLeavesZeros) {
   HighScoreTable t = sample_table();
   EXPECT_EQ(0, std::memcmp(&t, &high_scores, sizeof t));
 
-  std::vector<unsigned char> bytes = read_file("kiv.hsc");
+  std::string bytes = read_file("kiv.hsc");
   bytes.resize(48);
   write_file("kiv.hsc", bytes);
   std::memset(&high_scores, 0, sizeof high_scores);
@@ -132,7 +119,7 @@ TEST_F(HighScoreFileTest, SavedTableLoadsBackAndShortFileLeavesZeros) {
 }
 
 TEST_F(HighScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
-  std::vector<unsigned char> old(kHighScoreFileBytes, 0x11);
+  const std::string old(kHighScoreFileBytes, '\x11');
   write_file("kiv.hsc", old);
   high_scores = sample_table();
   {
@@ -148,7 +135,7 @@ TEST_F(HighScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
 
 TEST_F(HighScoreFileTest, ReadOnlyFileIsNotReplaced) {
   // Root writes any file: the player here is an ordinary user.
-  std::vector<unsigned char> old(kHighScoreFileBytes, 0x22);
+  const std::string old(kHighScoreFileBytes, '\x22');
   write_file("kiv.hsc", old);
   ASSERT_EQ(0, chmod("kiv.hsc", 0444));
   ASSERT_EQ(0, chmod(".", 0777));  // the directory would take a new file

@@ -76,21 +76,33 @@ TEST_F(LevelSetup, ActorsStartOnTheirTilesAndMovesCarryOver) {
   EXPECT_EQ(play_state.frightened_timer, 17);
 }
 
-TEST_F(LevelSetup, DifficultyRows) {
-  struct Case {
-    int difficulty, lives, frightened, player, monster;
-  } cases[] = {{0, 5, 300, 7, 14}, {1, 4, 200, 10, 10}, {2, 3, 100, 12, 7}};
-  for (const Case& c : cases) {
+// Each step up takes something from the player: a life, frightened time, and
+// speed against the monsters'. A row is taken whole and clears the bonus score.
+TEST_F(LevelSetup, EachStepOfDifficultyFavoursThePlayerLess) {
+  for (int d = 0; d < kDifficultyCount; ++d) {
+    SCOPED_TRACE(d);
     play_state.last_bonus_score = 123;
-    ASSERT_TRUE(apply_difficulty(c.difficulty));
-    EXPECT_EQ(play_state.lives, c.lives);
-    EXPECT_EQ(play_state.frightened_duration, c.frightened);
-    EXPECT_EQ(play_state.player_period, c.player);
-    EXPECT_EQ(play_state.monster_period, c.monster);
+    ASSERT_TRUE(apply_difficulty(d));
+    const DifficultyRow& row = kDifficultyTable[d];
+    EXPECT_EQ(play_state.lives, row.lives);
+    EXPECT_EQ(play_state.frightened_duration, row.frightened_duration);
+    EXPECT_EQ(play_state.player_period, row.player_period);
+    EXPECT_EQ(play_state.monster_period, row.monster_period);
     EXPECT_EQ(play_state.last_bonus_score, 0);
+    if (d == 0) continue;
+    const DifficultyRow& easier = kDifficultyTable[d - 1];
+    EXPECT_LT(row.lives, easier.lives);
+    EXPECT_LT(row.frightened_duration, easier.frightened_duration);
+    // Kiv's period against the monsters' grows: he is slower beside them.
+    EXPECT_GT(row.player_period * easier.monster_period,
+              easier.player_period * row.monster_period);
   }
+  EXPECT_LT(kDifficultyTable[0].player_period, kDifficultyTable[0].monster_period)
+      << "on Easy Kiv outruns the monsters";
+  EXPECT_GT(kDifficultyTable[2].player_period, kDifficultyTable[2].monster_period)
+      << "on Hard the monsters outrun Kiv";
   play_state.lives = 9;
-  EXPECT_FALSE(apply_difficulty(3));
+  EXPECT_FALSE(apply_difficulty(kDifficultyCount));
   EXPECT_FALSE(apply_difficulty(-1));
   EXPECT_EQ(play_state.lives, 9);
 }

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "maze/map_record.h"
+#include "support/scratch.h"
 
 namespace {
-
-std::string scratch_path(const char* name) {
-  return std::string(testing::TempDir()) + "gloomhaunt_maze_" + name;
-}
 
 int word_at(const unsigned char* bytes, int word) {
   return static_cast<int16_t>(bytes[2 * word] | (bytes[2 * word + 1] << 8));
@@ -53,7 +50,8 @@ TEST(MapRecord, FileRoundTripIsByteForByte) {
   for (std::size_t i = 0; i < kMapRecordBytes; ++i) original[i] = static_cast<unsigned char>(i * 37 + 11);
   decode_map_record(original, sizeof original, map);
 
-  const std::string path = scratch_path("round.map");
+  ScratchDir dir;
+  const std::string path = dir.file("round.map");
   ASSERT_TRUE(write_map_file(path.c_str(), map));
   MapRecord back;
   EXPECT_EQ(read_map_file(path.c_str(), back), static_cast<long>(kMapRecordBytes));
@@ -67,12 +65,12 @@ TEST(MapRecord, FileRoundTripIsByteForByte) {
   EXPECT_EQ(std::fread(on_disk, 1, sizeof on_disk, file), kMapRecordBytes);
   std::fclose(file);
   EXPECT_EQ(std::memcmp(original, on_disk, kMapRecordBytes), 0);
-  std::remove(path.c_str());
 }
 
 TEST(MapRecord, FailedWriteLeavesNoFileBehind) {
   MapRecord map;
-  const std::string path = scratch_path("no_such_folder/x.map");
+  ScratchDir dir;
+  const std::string path = dir.file("no_such_folder/x.map");
   EXPECT_FALSE(write_map_file(path.c_str(), map));
   EXPECT_EQ(read_map_file(path.c_str(), map), -1);
 }
@@ -85,9 +83,10 @@ TEST(MapRecord, ShortFileLeavesTheRestAsItWas) {
   };
   // Word 5 is cut in half by an 11-byte file: only its low byte comes from the file.
   const Case cases[] = {{0, 7, 0x1234}, {10, 0x0908, 0x1234}, {11, 0x0908, 0x120A}};
+  ScratchDir dir;
+  const std::string path = dir.file("short.map");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
-    const std::string path = scratch_path("short.map");
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     for (std::size_t i = 0; i < c.bytes; ++i) std::fputc(static_cast<int>(i), file);
@@ -101,7 +100,6 @@ TEST(MapRecord, ShortFileLeavesTheRestAsItWas) {
     EXPECT_EQ(map.monster_count, c.monster_count);
     EXPECT_EQ(map.dot_count, c.dot_count);
     EXPECT_EQ(map.tiles[5][5], 701);
-    std::remove(path.c_str());
   }
 }
 
