@@ -15,12 +15,7 @@ constexpr int kDotValueStep = 5;
 constexpr int kDotValueMax = 200;
 constexpr int kPowerValueStep = 10;
 constexpr int kPowerValueMax = 2000;
-constexpr int kMonsterMax = 20;
-constexpr int kDefaultDotValue = 20;
-constexpr int kDefaultPowerValue = 200;
-constexpr int kDefaultMonsters = 3;
-
-bool is_dot_row(int row) { return row < 4; }
+bool is_dot_row(int row) { return row < kLastDotKind; }
 
 }  // namespace
 
@@ -81,8 +76,8 @@ void correct_preference_values(MapRecord& map) {
     if (value > max) value = 0;
   }
   if (map.monster_count <= 0) {
-    map.monster_count = kMonsterMax;
-  } else if (map.monster_count > kMonsterMax) {
+    map.monster_count = kMaxMonsters;
+  } else if (map.monster_count > kMaxMonsters) {
     map.monster_count = 1;
   }
 }
@@ -94,9 +89,4 @@ void step_preference(MapRecord& map, int row, int direction) {
   correct_preference_values(map);
 }
 
-void set_default_preferences(MapRecord& map) {
-  for (int kind = 0; kind < kItemKinds; ++kind) {
-    map.item_values[kind] = static_cast<int16_t>(kind < 4 ? kDefaultDotValue : kDefaultPowerValue);
-  }
-  map.monster_count = kDefaultMonsters;
-}
+void set_default_preferences(MapRecord& map) { set_default_values(map); }

@@ -30,8 +30,8 @@ int previous_tile_set(int set);
 // The code a palette pick selects with the pointer at screen column x.
 int palette_pick_code(int set, int x);
 
-// The maze cell under a screen point (20 pixels a tile).
-inline int cell_at(int pixel) { return pixel / 20; }
+// The maze cell under a screen point.
+inline int cell_at(int pixel) { return pixel / kTileSize; }
 
 // One step of a painting stroke: the cell takes the paint target's code, or
 // blank floor while SHIFT is held.
@@ -60,5 +60,5 @@ int16_t& preference_value(MapRecord& map, int row);
 void correct_preference_values(MapRecord& map);
 // One click of a row's arrow (+1 up, -1 down), wrapped at once.
 void step_preference(MapRecord& map, int row, int direction);
-// Item values 20 and 200, three monsters.
+// The item values and monster count a new map has.
 void set_default_preferences(MapRecord& map);

@@ -46,7 +46,7 @@ void build_grids() {
     for (int y = 0; y < kMazeTiles; ++y) {
       const int code = s.map->tiles[x][y];
       // Item kind 0 (code 700) is never drawn and blocks like a wall.
-      if (code <= kItemKindZero) {
+      if (blocks_in_play(code)) {
         s.items[x][y] = kWallCell;
       } else if (code <= kLastPowerItem) {
         s.items[x][y] = code - kItemKindZero;

@@ -2,11 +2,10 @@
 // and the two grids built from the maze. One record for the whole run.
 #pragma once
 
+#include "maze/kiv_move.h"
 #include "maze/map_record.h"
 #include "resources/resources.h"
 
-constexpr int kMaxMonsters = 20;
-constexpr int kStepPixels = 5;
 
 // Kiv's move in progress (player_move).
 enum PlayerMove { kAtRest = 0, kMovingUp = 1, kMovingDown = 2, kMovingLeft = 3, kMovingRight = 4 };
@@ -74,6 +73,3 @@ inline void set_item(int x, int y, int value) {
 inline void set_wall_mark(int x, int y, int value) {
   if (in_maze(x, y)) play_state.wall_marks[x][y] = value;
 }
-
-// Tile column or row of a maze pixel position (truncating, as the grids index).
-inline int tile_of(int pixel) { return pixel / kTileSize; }

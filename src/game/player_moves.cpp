@@ -2,21 +2,14 @@
 #include "game/player_moves.h"
 
 #include "game/play_state.h"
+#include "maze/kiv_move.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 
 namespace {
 
-constexpr int kLastDotKind = 4;
-constexpr int kLastPowerKind = 8;
 constexpr int kDotBonusPerLevel = 10;     // per step of difficulty
 constexpr int kPowerBonusPerLevel = 100;  // per step of difficulty
-// A step ending at or below this leaves over the top or left edge...
-constexpr int kLowEdge = 4;
-// ...and one beyond this over the bottom or right edge.
-constexpr int kHighEdge = 415;
-constexpr int kEnterAtHighEdge = 415;
-constexpr int kEnterAtLowEdge = 5;
 constexpr int kFrameSwitch = 10;  // first frame on multiples of 10, second otherwise
 
 struct Direction {
@@ -44,12 +37,7 @@ void move_player(const Direction& d) {
   }
   s.player_sprite = along % kFrameSwitch == 0 ? d.first_frame : d.first_frame + 1;
   eat_at_player();
-  const int step = vertical ? d.dy : d.dx;
-  along += step * kStepPixels;
-  if (along % kTileSize == 0) s.player_move = kAtRest;
-  // The finishing test comes first, so a wrap always leaves Kiv at rest.
-  if (step < 0 && along <= kLowEdge) along = kEnterAtHighEdge;
-  if (step > 0 && along > kHighEdge) along = kEnterAtLowEdge;
+  if (step_along(along, vertical ? d.dy : d.dx)) s.player_move = kAtRest;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
 constexpr int kPlateRight = 632;  // the lower panel's plate for these lines ends here
 constexpr int kLastWallCode = kLastWallSet * 100 + 99;
-constexpr int kLastItemKind = 8;
 // The frightened time counts one pass per 60 Hz frame: its last second flashes,
 // changing look every eight passes.
 constexpr int kFlashPasses = 60;
@@ -62,7 +61,7 @@ void draw_cell(BITMAP* target, int x, int y) {
   // naming no object of its set is skipped.
   if (code >= 0 && code <= kLastWallCode) draw_if_present(target, tile_bitmap(code), px, py);
   const int item = s.items[x][y];
-  if (item >= 1 && item <= kLastItemKind) {
+  if (item >= 1 && item <= kLastPowerKind) {
     draw_if_present(target, tile_bitmap(kItemKindZero + item), px, py);
   }
   draw_if_present(target, mark_sprite(s.wall_marks[x][y]), px, py);

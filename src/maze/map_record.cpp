@@ -8,9 +8,6 @@ namespace {
 constexpr int kRecordWords = static_cast<int>(kMapRecordBytes / 2);
 constexpr int kFirstTileWord = 6;
 constexpr int kFirstItemWord = kFirstTileWord + kMazeTiles * kMazeTiles;  // 490
-constexpr int16_t kDefaultDotValue = 20;
-constexpr int16_t kDefaultPowerValue = 200;
-constexpr int16_t kDefaultMonsters = 3;
 
 // Word i of the record, in file order.
 int16_t& record_word(MapRecord& map, int i) {
@@ -77,8 +74,12 @@ bool write_map_file(const char* path, const MapRecord& map) {
 void reset_map(MapRecord& map) {
   for (auto& column : map.tiles)
     for (auto& tile : column) tile = kBlankFloor;
+  set_default_values(map);
+}
+
+void set_default_values(MapRecord& map) {
   for (int kind = 0; kind < kItemKinds; ++kind)
-    map.item_values[kind] = kind < 4 ? kDefaultDotValue : kDefaultPowerValue;
+    map.item_values[kind] = kind < kLastDotKind ? kDefaultDotValue : kDefaultPowerValue;
   map.monster_count = kDefaultMonsters;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 constexpr int kMazeTiles = 22;               // the maze is 22 by 22 tiles
+constexpr int kTileSize = 20;                // pixels a side of a tile
 constexpr std::size_t kMapRecordBytes = 996;  // 498 little-endian 16-bit words
 constexpr int kBuiltInMazeCount = 26;         // the game's own mazes, in play order
 constexpr int kItemKinds = 8;
@@ -21,6 +22,8 @@ enum TileCode : int16_t {
   kHomeMarker = 715,
   kStartMarker = 716,
 };
+constexpr int kLastDotKind = kLastDot - kItemKindZero;          // item kinds 1 to 4 are dots
+constexpr int kLastPowerKind = kLastPowerItem - kItemKindZero;  // 5 to 8 power items
 constexpr int kItemSet = 7;
 constexpr int kLastWallSet = 6;
 
@@ -28,6 +31,13 @@ inline int tile_set(int code) { return code / 100; }    // truncates toward zero
 inline int tile_index(int code) { return code % 100; }
 inline bool is_wall_code(int code) { return tile_set(code) <= kLastWallSet; }
 inline bool is_dot_code(int code) { return code >= kItemKindZero && code <= kLastDot; }
+
+// The monsters a maze may have, and so play may hold.
+constexpr int kMaxMonsters = 20;
+// What NEW gives a maze: points of a dot and of a power item, monsters.
+constexpr int kDefaultDotValue = 20;
+constexpr int kDefaultPowerValue = 200;
+constexpr int kDefaultMonsters = 3;
 
 struct MapRecord {
   int16_t home_x = 0;         // column of the monsters' home tile
@@ -60,6 +70,8 @@ bool write_map_file(const char* path, const MapRecord& map);
 // NEW: every tile blank floor, default item values, three monsters; the
 // markers and the dot count keep what they held.
 void reset_map(MapRecord& map);
+// The item values and the monster count of a new map, the rest untouched.
+void set_default_values(MapRecord& map);
 // Before a save: counts the dots and copies the markers' positions into the
 // header (the last marker visited wins; a missing marker keeps the old value).
 void recount_map(MapRecord& map);

@@ -3,20 +3,18 @@
 
 #include <cstring>
 
+#include "maze/kiv_move.h"
+
 namespace {
 
-constexpr int kTileSize = 20;
-constexpr int kStep = 5;
-constexpr int kWrapLow = 4;     // a coordinate at or below this wraps to kWrapHigh
-constexpr int kWrapHigh = 415;  // a coordinate above this wraps to kStep
+constexpr int kStep = kStepPixels;
 constexpr int kPixelSpan = kMazeTiles * kTileSize;
 constexpr int kMinMonsters = 1;
-constexpr int kMaxMonsters = 20;
 
-// Open as in play: items 1 to 8 and floor; walls and item kind 0 block, as does the outside.
+// Open as in play; the outside blocks as a wall does.
 bool open_in_play(const MapRecord& map, int x, int y) {
   if (x < 0 || y < 0 || x >= kMazeTiles || y >= kMazeTiles) return false;
-  return map.tiles[x][y] > kItemKindZero;
+  return !blocks_in_play(map.tiles[x][y]);
 }
 
 std::string tile_name(int x, int y) {
@@ -32,15 +30,12 @@ bool run_player_move(const MapRecord& map, int& px, int& py, int dx, int dy,
   const int across = dx != 0 ? py : px;
   const int dir = dx != 0 ? dx : dy;
   if (across % kTileSize != 0) return false;
-  if (along % kTileSize == 0 && !open_in_play(map, px / kTileSize + dx, py / kTileSize + dy))
+  if (along % kTileSize == 0 && !open_in_play(map, tile_of(px) + dx, tile_of(py) + dy))
     return false;
   bool finished = false;
   while (!finished) {
-    eaten[px / kTileSize][py / kTileSize] = true;
-    along += dir * kStep;
-    finished = along % kTileSize == 0;
-    if (along <= kWrapLow) along = kWrapHigh;
-    else if (along > kWrapHigh) along = kStep;
+    eaten[tile_of(px)][tile_of(py)] = true;
+    finished = step_along(along, dir);
   }
   return true;
 }

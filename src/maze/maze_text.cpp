@@ -51,8 +51,10 @@ int char_code(char ch, int style) {
 
 struct Header {
   int style = kDefaultStyle;
-  int monsters = 3;
-  int16_t values[kItemKinds] = {20, 20, 20, 20, 200, 200, 200, 200};
+  int monsters = kDefaultMonsters;
+  int16_t values[kItemKinds] = {kDefaultDotValue,   kDefaultDotValue,   kDefaultDotValue,
+                                kDefaultDotValue,   kDefaultPowerValue, kDefaultPowerValue,
+                                kDefaultPowerValue, kDefaultPowerValue};
   bool has_dots = false;
   int dots = 0;
   int home[2] = {0, 0};   // used only when a "home" line is given

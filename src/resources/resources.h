@@ -55,7 +55,6 @@ constexpr int kSoundsObjectCount = 18;
 // The tile sets "set0.dat" to "set7.dat": walls in 0 to 6, items and floor in 7.
 constexpr int kTileSetCount = 8;
 constexpr int kTileSetObjectCount = 17;  // objects 0 to 16
-constexpr int kTileSize = 20;
 
 // The loaded datafiles, set by start-up and read-only afterwards.
 extern DATAFILE* kiv_data;
