@@ -5,7 +5,7 @@
 #include "shell/settings.h"
 
 namespace {
-constexpr int kMonsterStartDx = 5;
+constexpr int kMonsterStartDx = kStepPixels;  // moving right
 constexpr int kKivFacingRight = kKivRight;
 }  // namespace
 

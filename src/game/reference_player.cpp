@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/play_state.h"
+#include "maze/kiv_move.h"
 #include "shell/game_clock.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr int kStepsPerTile = kTileSize / kStepPixels;
 // Over an edge Kiv runs a whole tile out, comes in at 5 and runs on to the next tile line.
 constexpr int kStepsOverEdge = 2 * kStepsPerTile - 1;
 constexpr int kLastTile = kMazeTiles - 1;
-// Where a wrap leaves Kiv at rest between two tile lines.
-constexpr int kWrapLowSpot = 5;
-constexpr int kWrapHighSpot = 415;
 enum Way { kUp, kDown, kLeft, kRight, kNoWay };
 constexpr int kWayDx[4] = {0, 0, -1, 1};
 constexpr int kWayDy[4] = {-1, 1, 0, 0};
@@ -257,10 +255,10 @@ PlayerKeys keys_for(int way) {
 PlayerKeys choose_keys() {
   const PlayState& s = play_state;
   // A wrap leaves him between two tile lines: he runs on the same way.
-  if (s.player_x == kWrapHighSpot) return keys_for(kLeft);
-  if (s.player_x == kWrapLowSpot) return keys_for(kRight);
-  if (s.player_y == kWrapHighSpot) return keys_for(kUp);
-  if (s.player_y == kWrapLowSpot) return keys_for(kDown);
+  if (s.player_x == kEnterAtHighEdge) return keys_for(kLeft);
+  if (s.player_x == kEnterAtLowEdge) return keys_for(kRight);
+  if (s.player_y == kEnterAtHighEdge) return keys_for(kUp);
+  if (s.player_y == kEnterAtLowEdge) return keys_for(kDown);
   const int sx = tile_of(s.player_x), sy = tile_of(s.player_y);
   find_monster_times();
   find_kiv_ways(sx, sy);
