@@ -168,39 +168,34 @@ BITMAP* make_unused() {
 }  // namespace
 
 std::vector<ArtObject> make_actors(const std::string& folder) {
-  std::vector<ArtObject> objects;
-  auto add = [&](BITMAP* bmp, int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "a_%02d.pcx", index);
-    write_picture(folder, name, bmp, game_palette());
-    destroy_bitmap(bmp);
-    objects.push_back({"BMP", name});
-  };
+  ObjectList list{folder, "a", {}};
+  auto add = [&](BITMAP* bmp, int index) { list.add_picture(index, bmp, game_palette()); };
   add(make_unused(), 0);
   add(make_unused(), 1);
-  add(make_mark(0), 2);  // wall above Kiv: the splash sits on its lower side
-  add(make_mark(1), 3);  // wall right of Kiv: on its left side
-  add(make_mark(2), 4);  // wall left of Kiv: on its right side
-  add(make_mark(3), 5);  // wall below Kiv: on its upper side
+  add(make_mark(0), kMarkAbove);  // the splash sits on the wall's lower side
+  add(make_mark(1), kMarkRight);  // on its left side
+  add(make_mark(2), kMarkLeft);   // on its right side
+  add(make_mark(3), kMarkBelow);  // on its upper side
   {
     Canvas c(20, 20);
     paint_monster(c, 0, 0, 20, false, 0);
-    add(fit_sprite(c), 6);
+    add(fit_sprite(c), kMonsterNormal);
   }
-  add(make_unused(), 7);
+  add(make_unused(), kMonsterNormal + 1);
   {
     Canvas c(20, 20);
     paint_monster(c, 0, 0, 20, true, 1);
-    add(fit_sprite(c), 8);
+    add(fit_sprite(c), kMonsterEdible);
   }
-  add(make_unused(), 9);
+  add(make_unused(), kMonsterEdible + 1);
   // Kiv: right, left, up, down; the first frame wide open, the second nearly shut.
+  const int first_frames[4] = {kKivRight, kKivLeft, kKivUp, kKivDown};
   for (int d = 0; d < 4; d++) {
     for (int frame = 0; frame < 2; frame++) {
       Canvas c(20, 20);
       paint_kiv(c, 10, 10, 9.4f, d, frame == 0 ? 80.0f : 18.0f);
-      add(fit_sprite(c), 10 + d * 2 + frame);
+      add(fit_sprite(c), first_frames[d] + frame);
     }
   }
-  return objects;
+  return list.objects;
 }

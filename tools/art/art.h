@@ -2,7 +2,7 @@
 #pragma once
 
 #include "canvas.h"
-#include "resources/palette_roles.h"
+#include "resources/resources.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +43,25 @@ struct ArtObject {
 // Writes a picture with its palette as PCX into the output folder.
 void write_picture(const std::string& folder, const std::string& name, BITMAP* bmp,
                    const Palette& pal);
+
+// The objects of one datafile in index order, each written into the output
+// folder as <prefix>_<index>.pcx. Every add names the game's index of its
+// object and stops the build when that is not the next one.
+struct ObjectList {
+  std::string folder;
+  std::string prefix;
+  std::vector<ArtObject> objects;
+
+  // A picture (destroyed once written) in its palette.
+  void add_picture(int index, BITMAP* bmp, const Palette& pal);
+  // A palette, carried by a 1 by 1 picture.
+  void add_palette(int index, const Palette& pal);
+  // A font rendered from a DejaVu face.
+  void add_font(int index, const std::string& face_path, int pixel_size);
+
+ private:
+  std::string next_name(int index);
+};
 
 // Renders a DejaVu face into a glyph-grid picture the library reads as a font.
 void write_font(const std::string& folder, const std::string& name, const std::string& face_path,

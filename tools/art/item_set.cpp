@@ -132,8 +132,8 @@ void paint_start_marker(Canvas& c) {
 }  // namespace
 
 std::vector<ArtObject> make_item_set(const std::string& folder) {
-  std::vector<ArtObject> objects;
-  for (int index = 0; index <= 16; index++) {
+  ObjectList list{folder, "i", {}};
+  for (int index = 0; index < kTileSetObjectCount; index++) {
     Canvas c(20, 20);
     if (index == 0) paint_blocker(c);
     else if (index <= 4) paint_dot(c, index);
@@ -143,12 +143,7 @@ std::vector<ArtObject> make_item_set(const std::string& folder) {
     } else if (index <= 14) paint_floor(c, index);
     else if (index == 15) paint_home_marker(c);
     else paint_start_marker(c);
-    BITMAP* bmp = fit_sprite(c);
-    char name[32];
-    std::snprintf(name, sizeof name, "i_%02d.pcx", index);
-    write_picture(folder, name, bmp, game_palette());
-    destroy_bitmap(bmp);
-    objects.push_back({"BMP", name});
+    list.add_picture(index, fit_sprite(c), game_palette());
   }
-  return objects;
+  return list.objects;
 }

@@ -287,48 +287,29 @@ BITMAP* make_unused() {
   return b;
 }
 
-// A 1 by 1 picture whose only purpose is to carry a palette for `dat -t PAL`.
-void write_palette(const std::string& folder, const std::string& name, const Palette& pal) {
-  BITMAP* b = create_bitmap_ex(8, 1, 1);
-  clear_to_color(b, 0);
-  write_picture(folder, name, b, pal);
-  destroy_bitmap(b);
-}
-
 }  // namespace
 
 std::vector<ArtObject> make_screens(const std::string& folder, const std::string& font_folder) {
-  std::vector<ArtObject> objects;
-  auto add = [&](BITMAP* bmp, int index, const Palette& pal) {
-    char name[32];
-    std::snprintf(name, sizeof name, "k_%02d.pcx", index);
-    write_picture(folder, name, bmp, pal);
-    destroy_bitmap(bmp);
-    objects.push_back({"BMP", name});
-  };
+  ObjectList list{folder, "k", {}};
   const Palette& game = game_palette();
-  add(make_arrow(20, 10, 0), 0, game);
-  add(make_button_face(), 1, game);
-  add(make_arrow(30, 30, 2), 2, game);
-  add(make_arrow(30, 30, 3), 3, game);
-  add(make_title_button_face(), 4, title_palette());
-  add(make_arrow(20, 10, 1), 5, game);
-  write_palette(folder, "k_06.pcx", game);
-  objects.push_back({"PAL", "k_06.pcx"});
-  write_font(folder, "k_07.pcx", font_folder + "/DejaVuSans-Bold.ttf", 15);
-  objects.push_back({"FONT", "k_07.pcx"});
-  add(make_game_over(), 8, game);
-  add(make_panel_upper(), 9, game);
-  add(make_unused(), 10, game);
+  list.add_picture(kKivArrowDownSmall, make_arrow(20, 10, 0), game);
+  list.add_picture(kKivButtonFace, make_button_face(), game);
+  list.add_picture(kKivArrowLeft, make_arrow(30, 30, 2), game);
+  list.add_picture(kKivArrowRight, make_arrow(30, 30, 3), game);
+  list.add_picture(kKivTitleButtonFace, make_title_button_face(), title_palette());
+  list.add_picture(kKivArrowUpSmall, make_arrow(20, 10, 1), game);
+  list.add_palette(kKivGamePalette, game);
+  list.add_font(kKivHeadingFont, font_folder + "/DejaVuSans-Bold.ttf", 15);
+  list.add_picture(kKivGameOver, make_game_over(), game);
+  list.add_picture(kKivPanelUpper, make_panel_upper(), game);
+  list.add_picture(kKivUnused10, make_unused(), game);
   // Monospaced, so names fit their field and the table's columns line up.
-  write_font(folder, "k_11.pcx", font_folder + "/DejaVuSansMono.ttf", 13);
-  objects.push_back({"FONT", "k_11.pcx"});
-  add(make_menu_logo(), 12, game);
-  add(make_editor_pattern(), 13, game);
-  add(make_menu_pattern(), 14, game);
-  add(make_panel_lower(), 15, game);
-  add(make_title_picture(), 16, title_palette());
-  write_palette(folder, "k_17.pcx", title_palette());
-  objects.push_back({"PAL", "k_17.pcx"});
-  return objects;
+  list.add_font(kKivTextFont, font_folder + "/DejaVuSansMono.ttf", 13);
+  list.add_picture(kKivMenuLogo, make_menu_logo(), game);
+  list.add_picture(kKivEditorPattern, make_editor_pattern(), game);
+  list.add_picture(kKivMenuPattern, make_menu_pattern(), game);
+  list.add_picture(kKivPanelLower, make_panel_lower(), game);
+  list.add_picture(kKivTitlePicture, make_title_picture(), title_palette());
+  list.add_palette(kKivTitlePalette, title_palette());
+  return list.objects;
 }

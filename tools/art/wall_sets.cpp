@@ -206,14 +206,8 @@ BITMAP* make_piece(int set, int index) {
 }  // namespace
 
 std::vector<ArtObject> make_wall_set(const std::string& folder, int set) {
-  std::vector<ArtObject> objects;
-  for (int index = 0; index <= 16; index++) {
-    BITMAP* piece = make_piece(set, index);
-    char name[32];
-    std::snprintf(name, sizeof name, "w%d_%02d.pcx", set, index);
-    write_picture(folder, name, piece, game_palette());
-    destroy_bitmap(piece);
-    objects.push_back({"BMP", name});
-  }
-  return objects;
+  ObjectList list{folder, "w" + std::to_string(set), {}};
+  for (int index = 0; index < kTileSetObjectCount; index++)
+    list.add_picture(index, make_piece(set, index), game_palette());
+  return list.objects;
 }

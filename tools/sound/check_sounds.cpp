@@ -1,6 +1,6 @@
-// Loads a freshly packed "sounds.dat" the way the game does and checks that
-// every object sits at its index with the right kind (samples 0 to 8 and 17,
-// tunes 9 to 16), that every sample is short and starts and ends on silence,
+// Loads a freshly packed "sounds.dat" the way the game does and checks it with
+// the game's own layout check (every object at its index with the right kind),
+// then that every sample is short and starts and ends on silence,
 // and that every tune plays at least 30 seconds before it loops. Run by the
 // build; a wrong file never reaches the game.
 #include <allegro.h>
@@ -10,15 +10,14 @@
 #include <cstdlib>
 #include <map>
 
+#include "resources/resources.h"
+
 namespace {
-constexpr int kObjectCount = 18;
-constexpr int kFirstTune = 9;
-constexpr int kLastTune = 16;
 constexpr int kShortestTune = 30;      // seconds before the tune loops
 constexpr double kLongestSample = 2.5;  // seconds
 constexpr int kSilenceMargin = 64;     // of 32768: the first and last value must be this near silence
 
-bool is_tune(int index) { return index >= kFirstTune && index <= kLastTune; }
+bool is_tune(int index) { return index >= kFirstTune && index < kFirstTune + kTuneCount; }
 
 // Reads a variable-length number of a MIDI track; false when it runs off the end.
 bool read_number(const unsigned char* data, int len, int& at, long& value) {
@@ -119,19 +118,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "check_sounds: cannot load %s\n", argv[1]);
     return 1;
   }
-  int count = 0;
-  while (data[count].type != DAT_END) ++count;
-  if (count != kObjectCount) {
-    std::fprintf(stderr, "check_sounds: %s holds %d objects, not %d\n", argv[1], count, kObjectCount);
+  if (const char* fault = check_datafile_layout("sounds.dat", data)) {
+    std::fprintf(stderr, "check_sounds: %s: %s\n", argv[1], fault);
     return 1;
   }
-  for (int i = 0; i < kObjectCount; ++i) {
-    int wanted = is_tune(i) ? DAT_MIDI : DAT_SAMPLE;
-    if (data[i].type != wanted || !data[i].dat) {
-      std::fprintf(stderr, "check_sounds: object %d of %s is not a %s\n", i, argv[1],
-                   is_tune(i) ? "MIDI tune" : "sample");
-      return 1;
-    }
+  for (int i = 0; i < kSoundsObjectCount; ++i) {
     if (is_tune(i)) {
       double seconds = tune_seconds(static_cast<const MIDI*>(data[i].dat));
       if (seconds < 0) {

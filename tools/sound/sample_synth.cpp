@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/sound_cues.h"
+
 namespace {
 
 constexpr int kRate = 44100;  // the mixer's own rate: no resampling at play time
@@ -51,11 +53,18 @@ struct Tone {
   double vibrato_depth = 0.0;    // semitones
 };
 
-struct Cue {
-  const char* file;
+struct CueSound {
+  int sample;  // its index in "sounds.dat": the game's cue number
   double loudness_db;
   std::vector<Tone> tones;
 };
+
+// Sample n is written as sNN.wav, the name the build packs it by.
+std::string sample_file_name(int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "s%02d.wav", n);
+  return name;
+}
 
 // Equal temperament; n counts semitones from A4 = 440 Hz.
 double pitch(int n) { return 440.0 * std::pow(2.0, n / 12.0); }
@@ -86,8 +95,8 @@ Tone glide(double start, double length, double from_hz, double to_hz, Wave wave,
   return t;
 }
 
-std::vector<Cue> make_cues() {
-  std::vector<Cue> cues;
+std::vector<CueSound> make_cues() {
+  std::vector<CueSound> cues;
 
   // 0: button click, a soft wooden tick.
   {
@@ -99,7 +108,7 @@ std::vector<Cue> make_cues() {
     knock.attack = 0.001;
     knock.release = 0.012;
     knock.decay = 140.0;
-    cues.push_back({"s00_click.wav", kClickLoudness, {tick, knock}});
+    cues.push_back({kCueClick, kClickLoudness, {tick, knock}});
   }
   // 1: power item eaten, a rising ghostly swell that shivers.
   {
@@ -113,7 +122,7 @@ std::vector<Cue> make_cues() {
     shimmer.release = 0.14;
     shimmer.vibrato_rate = 7.0;
     shimmer.vibrato_depth = 0.3;
-    cues.push_back({"s01_power.wav", kEventLoudness, {rise, shimmer}});
+    cues.push_back({kCuePowerItem, kEventLoudness, {rise, shimmer}});
   }
   // 2: monster eaten, a gulp: its wail drops away into a low bubble.
   {
@@ -124,7 +133,7 @@ std::vector<Cue> make_cues() {
     Tone gulp = glide(0.2, 0.24, pitch(kC4), pitch(kA2), Wave::kSine, 1.0);
     gulp.attack = 0.01;
     gulp.release = 0.1;
-    cues.push_back({"s02_monster.wav", kEventLoudness, {wail, gulp}});
+    cues.push_back({kCueMonsterEaten, kEventLoudness, {wail, gulp}});
   }
   // 3: dot eaten, a very short bright blip.
   {
@@ -132,11 +141,11 @@ std::vector<Cue> make_cues() {
     blip.attack = 0.002;
     blip.release = 0.025;
     blip.decay = 15.0;
-    cues.push_back({"s03_dot.wav", kEventLoudness, {blip}});
+    cues.push_back({kCueDot, kEventLoudness, {blip}});
   }
   // 4: maze cleared, a little fanfare: a minor run up that lands on a major chord.
   {
-    Cue c{"s04_cleared.wav", kEventLoudness, {}};
+    CueSound c{kCueMazeCleared, kEventLoudness, {}};
     const int run[] = {kA4, kC5, kE5, kA4, kC5, kE5};
     for (int i = 0; i < 6; ++i) c.tones.push_back(held(0.1 * i, 0.13, run[i], Wave::kSquare, 0.5, 5.0));
     Tone top = held(0.6, 0.7, kA5, Wave::kSquare, 0.55, 1.2);
@@ -153,7 +162,7 @@ std::vector<Cue> make_cues() {
   }
   // 5: extra life, three bells ringing upward.
   {
-    Cue c{"s05_extra_life.wav", kEventLoudness, {}};
+    CueSound c{kCueExtraLife, kEventLoudness, {}};
     const int bells[] = {kE5, kA5, kCs6};
     for (int i = 0; i < 3; ++i) {
       Tone bell = held(0.12 * i, 0.75 - 0.12 * i, bells[i], Wave::kBell, 0.6, 3.5);
@@ -165,7 +174,7 @@ std::vector<Cue> make_cues() {
   }
   // 6: last life lost, the game is over: a slow chromatic fall that sags and dies.
   {
-    Cue c{"s06_game_over.wav", kEventLoudness, {}};
+    CueSound c{kCueGameOver, kEventLoudness, {}};
     const int fall[] = {kA4, kGs4, kG4};
     for (int i = 0; i < 3; ++i) {
       Tone step = held(0.32 * i, 0.3, fall[i], Wave::kOrgan, 0.8, 0.8);
@@ -189,7 +198,7 @@ std::vector<Cue> make_cues() {
   }
   // 7: new high score, a bright run up and a trill at the top.
   {
-    Cue c{"s07_high_score.wav", kEventLoudness, {}};
+    CueSound c{kCueHighScore, kEventLoudness, {}};
     const int run[] = {kA4, kCs5, kE5, kA5};
     for (int i = 0; i < 4; ++i) c.tones.push_back(held(0.08 * i, 0.1, run[i], Wave::kSquare, 0.5, 3.0));
     for (int i = 0; i < 6; ++i) {
@@ -218,7 +227,7 @@ std::vector<Cue> make_cues() {
     second.vibrato_depth = 0.5;
     Tone low = glide(0.3, 0.55, pitch(kD4), pitch(kF4 - 12), Wave::kTriangle, 0.5);
     low.release = 0.25;
-    cues.push_back({"s08_life_lost.wav", kEventLoudness, {first, second, low}});
+    cues.push_back({kCueLifeLost, kEventLoudness, {first, second, low}});
   }
   // 17: name-entry key click, shorter and lighter than the button click.
   {
@@ -230,7 +239,7 @@ std::vector<Cue> make_cues() {
     snap.attack = 0.0008;
     snap.release = 0.008;
     snap.decay = 200.0;
-    cues.push_back({"s17_key_click.wav", kClickLoudness, {tick, snap}});
+    cues.push_back({kCueKeyClick, kClickLoudness, {tick, snap}});
   }
   return cues;
 }
@@ -346,7 +355,7 @@ bool write_wav(const std::string& path, const std::vector<std::int16_t>& pcm) {
   return std::fclose(f) == 0 && ok;
 }
 
-bool make_cue(const Cue& cue, const std::string& directory) {
+bool make_cue(const CueSound& cue, const std::string& directory) {
   std::vector<double> x;
   for (const Tone& t : cue.tones) render_tone(t, x);
   x.resize(x.size() + int(kTail * kRate), 0.0);
@@ -370,14 +379,15 @@ bool make_cue(const Cue& cue, const std::string& directory) {
   std::vector<std::int16_t> pcm(n);
   for (int i = 0; i < n; ++i) pcm[i] = static_cast<std::int16_t>(std::lround(x[i] * 32767.0));
 
-  std::string path = directory + "/" + cue.file;
+  const std::string file = sample_file_name(cue.sample);
+  const std::string path = directory + "/" + file;
   if (!write_wav(path, pcm)) {
     std::fprintf(stderr, "sample_synth: cannot write %s\n", path.c_str());
     return false;
   }
   double final_peak = 0.0;
   for (double v : x) final_peak = std::max(final_peak, std::fabs(v));
-  std::printf("%-20s %5.0f ms  loudest 50 ms %6.1f dBFS  peak %6.1f dBFS%s\n", cue.file,
+  std::printf("%-20s %5.0f ms  loudest 50 ms %6.1f dBFS  peak %6.1f dBFS%s\n", file.c_str(),
               1000.0 * n / kRate, decibels(loudest_window_rms(x)), decibels(final_peak),
               limited ? "  (peak-limited)" : "");
   return true;
@@ -390,7 +400,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: sample_synth OUTPUT_DIRECTORY\n");
     return 2;
   }
-  for (const Cue& cue : make_cues()) {
+  for (const CueSound& cue : make_cues()) {
     if (!make_cue(cue, argv[1])) return 1;
   }
   return 0;
