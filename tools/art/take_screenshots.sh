@@ -13,10 +13,6 @@ export BUILD_DIR=$BUILD
 source "$SOURCE_DIR/tests/e2e/lib.sh"
 
 MAZE=${MAZE:-03}                 # the built-in maze shown in the editor
-GAME_X=80 GAME_Y=242             # title screen
-MAP_EDITOR_X=80 MAP_EDITOR_Y=272
-START_GAME_X=320 START_GAME_Y=155  # game menu
-OPEN_X=540 OPEN_Y=82             # editor panel
 
 e2e_setup
 cp "$BUILD/assets/mazes/$MAZE.map" . || fail "no compiled maze $MAZE.map"
@@ -35,14 +31,14 @@ rm -f editor.pcx
 hold_key F10 0.2
 wait_for_file editor.pcx
 to_png editor.pcx title
-click $GAME_X $GAME_Y
+click_button $TITLE_GAME
 move_pointer 639 479
 sleep 2.5
 import -window root "$OUT/menu.png" || fail "cannot read the screen"
 note "wrote $OUT/menu.png"
 
 # A game in play: Kiv runs a little way while the monsters leave home.
-click $START_GAME_X $START_GAME_Y
+click_button $MENU_START_GAME
 move_pointer 639 479
 sleep 2.5
 hold_key ${FIRST_KEY:-Left} ${FIRST_HOLD:-0.8}
@@ -61,9 +57,9 @@ stop_game
 # The editor with a built-in maze opened (the grid is on when the editor opens).
 start_game
 wait_title_screen
-click $MAP_EDITOR_X $MAP_EDITOR_Y
+click_button $TITLE_MAP_EDITOR
 sleep 2
-click $OPEN_X $OPEN_Y
+click_button $EDITOR_OPEN
 sleep 1
 type_text "$MAZE.map"
 press_key Return

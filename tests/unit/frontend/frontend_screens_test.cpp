@@ -169,6 +169,7 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
 
 // Centres of the options screen's buttons.
 constexpr int kOptionsExit[] = {320, 415};
+constexpr int kSoundSwitch[] = {185, 115};
 constexpr int kMusicSwitch[] = {455, 115};
 constexpr int kSoundDown[] = {95, 215};
 constexpr int kMusicUp[] = {545, 215};
@@ -193,13 +194,22 @@ TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
   EXPECT_EQ(settings.music_on, 0);
   EXPECT_EQ(settings.sound_on, -1);
 
-  // And back down, past Easy.
+  // And back down, past Easy and past a silent 0; a switch on as any
+  // non-zero value goes off.
   steps.clear();
   for (int i = 0; i < 3; ++i) add_click(steps, kDifficultyDown[0], kDifficultyDown[1]);
+  for (int i = 0; i < 20; ++i) add_click(steps, kSoundDown[0], kSoundDown[1]);
+  add_click(steps, kSoundSwitch[0], kSoundSwitch[1]);
   add_click(steps, kOptionsExit[0], kOptionsExit[1]);
   script_input(steps);
+  settings.sound_on = 1;
   run_options_screen();
   EXPECT_EQ(settings.difficulty, 0);
+  EXPECT_EQ(settings.sound_volume, 0);
+  EXPECT_EQ(settings.sound_on, 0);
+  EXPECT_STREQ(difficulty_names[0], "Easy");
+  EXPECT_STREQ(difficulty_names[1], "Normal");
+  EXPECT_STREQ(difficulty_names[2], "Hard");
 }
 
 // Centres of the menu's buttons.
