@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "game/playfield.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
@@ -161,6 +162,7 @@ void compose_maze() {
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       draw_tile(maze_buffer, editor_map.tiles[x][y], kTileSize * x, kTileSize * y);
+      fill_closed_wall_corners(maze_buffer, editor_map, x, y, kTileSize * x, kTileSize * y);
     }
   }
   if (editor.grid_on) draw_grid();

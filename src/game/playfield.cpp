@@ -27,6 +27,9 @@ constexpr int kLastItemKind = 8;
 // changing look every eight passes.
 constexpr int kFlashPasses = 60;
 constexpr int kFlashHalfPeriod = 8;
+// How far from a closed corner the solid wall is put back, each way: the open
+// corner of a piece and the lit and shaded rim around it.
+constexpr int kCornerFill = 6;
 
 // The maze without its actors changes only when a tile, item or mark does, so
 // it is kept composed here and each frame redraws just the cells that changed.
@@ -60,7 +63,10 @@ void draw_cell(BITMAP* target, int x, int y) {
   const int code = s.map->tiles[x][y];
   // Floors, markers and items never come from the tile sets in play; a code
   // naming no object of its set is skipped.
-  if (code >= 0 && code <= kLastWallCode) draw_if_present(target, tile_bitmap(code), px, py);
+  if (code >= 0 && code <= kLastWallCode) {
+    draw_if_present(target, tile_bitmap(code), px, py);
+    fill_closed_wall_corners(target, *s.map, x, y, px, py);
+  }
   const int item = s.items[x][y];
   if (item >= 1 && item <= kLastItemKind) {
     draw_if_present(target, tile_bitmap(kItemKindZero + item), px, py);
@@ -76,19 +82,27 @@ void bring_layer_up_to_date() {
     if (!maze_layer) fatal_error("Not enough memory for the playfield.");
     clear_bitmap(maze_layer);
   }
+  // A cell shows its own item and mark, and its tile with corners that depend
+  // on the tiles around it: a changed tile redraws its neighbours too.
+  bool redraw[kMazeTiles][kMazeTiles] = {};
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
-      const int16_t code = s.map->tiles[x][y];
-      const int item = s.items[x][y];
-      const int mark = s.wall_marks[x][y];
-      if (layer_drawn && drawn_tiles[x][y] == code && drawn_items[x][y] == item &&
-          drawn_marks[x][y] == mark) {
-        continue;
+      if (!layer_drawn || drawn_tiles[x][y] != s.map->tiles[x][y]) {
+        for (int nx = x - 1; nx <= x + 1; ++nx)
+          for (int ny = y - 1; ny <= y + 1; ++ny)
+            if (nx >= 0 && ny >= 0 && nx < kMazeTiles && ny < kMazeTiles) redraw[nx][ny] = true;
+      } else if (drawn_items[x][y] != s.items[x][y] || drawn_marks[x][y] != s.wall_marks[x][y]) {
+        redraw[x][y] = true;
       }
+    }
+  }
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      if (!redraw[x][y]) continue;
       draw_cell(maze_layer, x, y);
-      drawn_tiles[x][y] = code;
-      drawn_items[x][y] = item;
-      drawn_marks[x][y] = mark;
+      drawn_tiles[x][y] = s.map->tiles[x][y];
+      drawn_items[x][y] = s.items[x][y];
+      drawn_marks[x][y] = s.wall_marks[x][y];
     }
   }
   layer_drawn = true;
@@ -156,6 +170,22 @@ void panel_line(const char* text, int y, int color) {
 }
 
 }  // namespace
+
+void fill_closed_wall_corners(BITMAP* target, const MapRecord& map, int x, int y, int px, int py) {
+  const int corners = closed_wall_corners(map, x, y);
+  if (!corners) return;
+  // The solid wall's texture repeats with the tile, so its pixels at the same
+  // place in the tile match the pieces around the corner.
+  BITMAP* solid = tile_bitmap(tile_set(map.tiles[x][y]) * 100);
+  if (!solid) return;
+  constexpr int kFar = kTileSize - kCornerFill;
+  if (corners & kCornerTopLeft) blit(solid, target, 0, 0, px, py, kCornerFill, kCornerFill);
+  if (corners & kCornerTopRight) blit(solid, target, kFar, 0, px + kFar, py, kCornerFill, kCornerFill);
+  if (corners & kCornerBottomLeft) blit(solid, target, 0, kFar, px, py + kFar, kCornerFill, kCornerFill);
+  if (corners & kCornerBottomRight) {
+    blit(solid, target, kFar, kFar, px + kFar, py + kFar, kCornerFill, kCornerFill);
+  }
+}
 
 int monster_sprite_shown(const Monster& m) {
   const PlayState& s = play_state;

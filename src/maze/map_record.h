@@ -68,3 +68,11 @@ void recount_map(MapRecord& map);
 int wall_shape(const MapRecord& map, int x, int y);
 // Reshapes every wall tile, column by column, writing each code at once.
 void apply_wall_shapes(MapRecord& map);
+
+// Corners of a tile, as bits.
+enum TileCorner { kCornerTopLeft = 1, kCornerTopRight = 2, kCornerBottomLeft = 4, kCornerBottomRight = 8 };
+// The corners of wall tile (x, y) that lie inside a block: the pictures of the
+// four tiles around the corner all join towards it. A piece knows only its four
+// sides and leaves such a corner open, so the maze drawing fills it. Reads the
+// codes as they are, shaped or not.
+int closed_wall_corners(const MapRecord& map, int x, int y);

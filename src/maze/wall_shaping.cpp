@@ -1,4 +1,5 @@
-// Wall shaping: each wall tile takes the piece of its own set that joins its wall neighbours.
+// Wall shaping: each wall tile takes the piece of its own set that joins its
+// wall neighbours; and the corners inside blocks, which those pieces leave open.
 #include "maze/map_record.h"
 
 namespace {
@@ -24,6 +25,28 @@ constexpr int kShapeForPattern[16] = {
     7,   // above, right, below
     16,  // all four
 };
+
+// The sides each picture of a wall set joins, by object index: the shaped
+// pieces as shaping picks them, object 0 (the solid wall) all four.
+struct PieceJoins {
+  int of[17];
+};
+constexpr PieceJoins joins_of_pieces() {
+  PieceJoins joins{};
+  joins.of[0] = kAbove | kRight | kBelow | kLeft;
+  for (int pattern = 0; pattern < 16; ++pattern) joins.of[kShapeForPattern[pattern]] = pattern;
+  return joins;
+}
+constexpr PieceJoins kPieceJoins = joins_of_pieces();
+
+// The sides the picture drawn for tile (x, y) joins; none off the maze, for
+// floor and items, and for a code naming no piece.
+int drawn_joins(const MapRecord& map, int x, int y) {
+  if (x < 0 || y < 0 || x >= kMazeTiles || y >= kMazeTiles) return 0;
+  const int code = map.tiles[x][y];
+  if (!is_wall_code(code) || code < 0 || tile_index(code) > 16) return 0;
+  return kPieceJoins.of[tile_index(code)];
+}
 
 // The outside of the maze never joins, and a code of 0 or below does not count
 // as a wall neighbour (though the tile itself is reshaped).
@@ -56,4 +79,27 @@ void apply_wall_shapes(MapRecord& map) {
       }
     }
   }
+}
+
+int closed_wall_corners(const MapRecord& map, int x, int y) {
+  if (!drawn_joins(map, x, y)) return 0;
+  int joins[3][3];  // [dx + 1][dy + 1]
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) joins[dx + 1][dy + 1] = drawn_joins(map, x + dx, y + dy);
+  // A corner is closed when each of its four tiles joins the two of them beside it.
+  auto closed = [&](int dx, int dy) {
+    const int side_x = dx < 0 ? kLeft : kRight, back_x = dx < 0 ? kRight : kLeft;
+    const int side_y = dy < 0 ? kAbove : kBelow, back_y = dy < 0 ? kBelow : kAbove;
+    auto joins_all = [](int have, int want) { return (have & want) == want; };
+    return joins_all(joins[1][1], side_x | side_y) &&
+           joins_all(joins[dx + 1][1], back_x | side_y) &&
+           joins_all(joins[1][dy + 1], side_x | back_y) &&
+           joins_all(joins[dx + 1][dy + 1], back_x | back_y);
+  };
+  int corners = 0;
+  if (closed(-1, -1)) corners |= kCornerTopLeft;
+  if (closed(1, -1)) corners |= kCornerTopRight;
+  if (closed(-1, 1)) corners |= kCornerBottomLeft;
+  if (closed(1, 1)) corners |= kCornerBottomRight;
+  return corners;
 }
