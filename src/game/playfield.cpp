@@ -7,6 +7,7 @@
 #include <allegro.h>
 
 #include "frontend/high_scores.h"
+#include "game/maze_tiles.h"
 #include "game/play_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
@@ -27,9 +28,6 @@ constexpr int kLastItemKind = 8;
 // changing look every eight passes.
 constexpr int kFlashPasses = 60;
 constexpr int kFlashHalfPeriod = 8;
-// How far from a closed corner the solid wall is put back, each way: the open
-// corner of a piece and the lit and shaded rim around it.
-constexpr int kCornerFill = 6;
 
 // The maze without its actors changes only when a tile, item or mark does, so
 // it is kept composed here and each frame redraws just the cells that changed.
@@ -38,6 +36,7 @@ bool layer_drawn = false;
 int16_t drawn_tiles[kMazeTiles][kMazeTiles];
 int drawn_items[kMazeTiles][kMazeTiles];
 int drawn_marks[kMazeTiles][kMazeTiles];
+uint8_t wall_corners[kMazeTiles][kMazeTiles];  // of the tiles drawn, inside wall blocks
 
 BITMAP* mark_sprite(int mark) {
   switch (mark) {
@@ -65,7 +64,7 @@ void draw_cell(BITMAP* target, int x, int y) {
   // naming no object of its set is skipped.
   if (code >= 0 && code <= kLastWallCode) {
     draw_if_present(target, tile_bitmap(code), px, py);
-    fill_closed_wall_corners(target, *s.map, x, y, px, py);
+    fill_closed_wall_corners(target, code, wall_corners[x][y], px, py);
   }
   const int item = s.items[x][y];
   if (item >= 1 && item <= kLastItemKind) {
@@ -85,9 +84,11 @@ void bring_layer_up_to_date() {
   // A cell shows its own item and mark, and its tile with corners that depend
   // on the tiles around it: a changed tile redraws its neighbours too.
   bool redraw[kMazeTiles][kMazeTiles] = {};
+  bool tiles_changed = false;
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       if (!layer_drawn || drawn_tiles[x][y] != s.map->tiles[x][y]) {
+        tiles_changed = true;
         for (int nx = x - 1; nx <= x + 1; ++nx)
           for (int ny = y - 1; ny <= y + 1; ++ny)
             if (nx >= 0 && ny >= 0 && nx < kMazeTiles && ny < kMazeTiles) redraw[nx][ny] = true;
@@ -96,6 +97,7 @@ void bring_layer_up_to_date() {
       }
     }
   }
+  if (tiles_changed) find_closed_wall_corners(*s.map, wall_corners);
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       if (!redraw[x][y]) continue;
@@ -170,22 +172,6 @@ void panel_line(const char* text, int y, int color) {
 }
 
 }  // namespace
-
-void fill_closed_wall_corners(BITMAP* target, const MapRecord& map, int x, int y, int px, int py) {
-  const int corners = closed_wall_corners(map, x, y);
-  if (!corners) return;
-  // The solid wall's texture repeats with the tile, so its pixels at the same
-  // place in the tile match the pieces around the corner.
-  BITMAP* solid = tile_bitmap(tile_set(map.tiles[x][y]) * 100);
-  if (!solid) return;
-  constexpr int kFar = kTileSize - kCornerFill;
-  if (corners & kCornerTopLeft) blit(solid, target, 0, 0, px, py, kCornerFill, kCornerFill);
-  if (corners & kCornerTopRight) blit(solid, target, kFar, 0, px + kFar, py, kCornerFill, kCornerFill);
-  if (corners & kCornerBottomLeft) blit(solid, target, 0, kFar, px, py + kFar, kCornerFill, kCornerFill);
-  if (corners & kCornerBottomRight) {
-    blit(solid, target, kFar, kFar, px + kFar, py + kFar, kCornerFill, kCornerFill);
-  }
-}
 
 int monster_sprite_shown(const Monster& m) {
   const PlayState& s = play_state;

@@ -1,21 +1,12 @@
 // The playfield and the status panel during play.
 #pragma once
 
-#include <allegro.h>
-
-struct MapRecord;
 struct Monster;
 
 // The kiv2.dat sprite a monster is drawn with: its own, except that in the last
 // second of the frightened time a frightened monster flashes with the normal
 // look, so the player sees it is about to turn dangerous. Drawing only.
 int monster_sprite_shown(const Monster& m);
-
-// Fills the corners of wall tile (x, y), drawn with its top-left at (px, py),
-// that lie inside a block with its style's solid wall, so blocks of any
-// thickness show no hole where four pieces meet. The playfield and the editor
-// both draw walls so.
-void fill_closed_wall_corners(BITMAP* target, const MapRecord& map, int x, int y, int px, int py);
 
 // Composes the maze with its items, wall marks, monsters and Kiv in the maze buffer.
 void compose_playfield();

@@ -39,13 +39,12 @@ constexpr PieceJoins joins_of_pieces() {
 }
 constexpr PieceJoins kPieceJoins = joins_of_pieces();
 
-// The sides the picture drawn for tile (x, y) joins; none off the maze, for
-// floor and items, and for a code naming no piece.
-int drawn_joins(const MapRecord& map, int x, int y) {
-  if (x < 0 || y < 0 || x >= kMazeTiles || y >= kMazeTiles) return 0;
-  const int code = map.tiles[x][y];
-  if (!is_wall_code(code) || code < 0 || tile_index(code) > 16) return 0;
-  return kPieceJoins.of[tile_index(code)];
+// The sides the picture drawn for a tile code joins: none for floor and items,
+// for codes below 0 (never drawn) and for an index naming no piece.
+int drawn_joins(int code) {
+  if (code < 0 || code >= (kLastWallSet + 1) * 100) return 0;
+  const int index = tile_index(code);
+  return index <= 16 ? kPieceJoins.of[index] : 0;
 }
 
 // The outside of the maze never joins, and a code of 0 or below does not count
@@ -81,25 +80,32 @@ void apply_wall_shapes(MapRecord& map) {
   }
 }
 
-int closed_wall_corners(const MapRecord& map, int x, int y) {
-  if (!drawn_joins(map, x, y)) return 0;
-  int joins[3][3];  // [dx + 1][dy + 1]
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy) joins[dx + 1][dy + 1] = drawn_joins(map, x + dx, y + dy);
-  // A corner is closed when each of its four tiles joins the two of them beside it.
-  auto closed = [&](int dx, int dy) {
-    const int side_x = dx < 0 ? kLeft : kRight, back_x = dx < 0 ? kRight : kLeft;
-    const int side_y = dy < 0 ? kAbove : kBelow, back_y = dy < 0 ? kBelow : kAbove;
-    auto joins_all = [](int have, int want) { return (have & want) == want; };
-    return joins_all(joins[1][1], side_x | side_y) &&
-           joins_all(joins[dx + 1][1], back_x | side_y) &&
-           joins_all(joins[1][dy + 1], side_x | back_y) &&
-           joins_all(joins[dx + 1][dy + 1], back_x | back_y);
-  };
-  int corners = 0;
-  if (closed(-1, -1)) corners |= kCornerTopLeft;
-  if (closed(1, -1)) corners |= kCornerTopRight;
-  if (closed(-1, 1)) corners |= kCornerBottomLeft;
-  if (closed(1, 1)) corners |= kCornerBottomRight;
-  return corners;
+void find_closed_wall_corners(const MapRecord& map, uint8_t corners[kMazeTiles][kMazeTiles]) {
+  int joins[kMazeTiles + 2][kMazeTiles + 2] = {};  // a border that joins nothing
+  for (int x = 0; x < kMazeTiles; ++x)
+    for (int y = 0; y < kMazeTiles; ++y) joins[x + 1][y + 1] = drawn_joins(map.tiles[x][y]);
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      const int own = joins[x + 1][y + 1];
+      corners[x][y] = 0;
+      if (!(own & (kLeft | kRight)) || !(own & (kAbove | kBelow))) continue;
+      // A corner is closed when each of its four tiles joins the two of them
+      // beside it. Runs, ends and lone walls close none.
+      auto closed = [&](int dx, int dy) {
+        const int side_x = dx < 0 ? kLeft : kRight, back_x = dx < 0 ? kRight : kLeft;
+        const int side_y = dy < 0 ? kAbove : kBelow, back_y = dy < 0 ? kBelow : kAbove;
+        auto joins_all = [](int have, int want) { return (have & want) == want; };
+        return joins_all(own, side_x | side_y) &&
+               joins_all(joins[x + 1 + dx][y + 1], back_x | side_y) &&
+               joins_all(joins[x + 1][y + 1 + dy], side_x | back_y) &&
+               joins_all(joins[x + 1 + dx][y + 1 + dy], back_x | back_y);
+      };
+      int c = 0;
+      if (closed(-1, -1)) c |= kCornerTopLeft;
+      if (closed(1, -1)) c |= kCornerTopRight;
+      if (closed(-1, 1)) c |= kCornerBottomLeft;
+      if (closed(1, 1)) c |= kCornerBottomRight;
+      corners[x][y] = static_cast<uint8_t>(c);
+    }
+  }
 }

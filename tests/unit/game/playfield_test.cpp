@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frontend/high_scores.h"
+#include "game/maze_tiles.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"
@@ -19,12 +20,14 @@ namespace {
 void compose_from_scratch(BITMAP* out) {
   const PlayState& s = play_state;
   clear_bitmap(out);
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(*s.map, corners);
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       const int code = s.map->tiles[x][y];
       if (code >= 0 && code <= 699 && tile_bitmap(code)) {
         draw_sprite(out, tile_bitmap(code), x * 20, y * 20);
-        fill_closed_wall_corners(out, *s.map, x, y, x * 20, y * 20);
+        fill_closed_wall_corners(out, code, corners[x][y], x * 20, y * 20);
       }
       const int item = s.items[x][y];
       if (item >= 1 && item <= 8) draw_sprite(out, tile_bitmap(700 + item), x * 20, y * 20);
@@ -163,10 +166,12 @@ TEST_F(Playfield, FramesMatchAFullRedrawAsTheMazeChanges) {
   expect_same_picture();
 
   // One tile of a thick block gone: the neighbours' corners open again.
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(map, corners);
   bool knocked_out = false;
   for (int x = 0; x < kMazeTiles && !knocked_out; ++x) {
     for (int y = 0; y < kMazeTiles && !knocked_out; ++y) {
-      if (closed_wall_corners(map, x, y)) {
+      if (corners[x][y]) {
         map.tiles[x][y] = 713;
         knocked_out = true;
       }

@@ -133,10 +133,12 @@ TEST(WallShaping, CornersInsideBlocksAreClosed) {
     MapRecord map = floor_map();
     map.tiles[5][5] = c.top_left, map.tiles[6][5] = c.top_right;
     map.tiles[5][6] = c.bottom_left, map.tiles[6][6] = c.bottom_right;
-    EXPECT_EQ(closed_wall_corners(map, 5, 5) == kCornerBottomRight, c.closed);
-    EXPECT_EQ(closed_wall_corners(map, 6, 5) == kCornerBottomLeft, c.closed);
-    EXPECT_EQ(closed_wall_corners(map, 5, 6) == kCornerTopRight, c.closed);
-    EXPECT_EQ(closed_wall_corners(map, 6, 6) == kCornerTopLeft, c.closed);
+    uint8_t corners[kMazeTiles][kMazeTiles];
+    find_closed_wall_corners(map, corners);
+    EXPECT_EQ(corners[5][5], c.closed ? kCornerBottomRight : 0);
+    EXPECT_EQ(corners[6][5], c.closed ? kCornerBottomLeft : 0);
+    EXPECT_EQ(corners[5][6], c.closed ? kCornerTopRight : 0);
+    EXPECT_EQ(corners[6][6], c.closed ? kCornerTopLeft : 0);
   }
 
   // A 3x3 block in the maze's corner: the middle tile has all four corners
@@ -145,13 +147,14 @@ TEST(WallShaping, CornersInsideBlocksAreClosed) {
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y) map.tiles[x][y] = 1;
   apply_wall_shapes(map);
-  EXPECT_EQ(closed_wall_corners(map, 1, 1),
-            kCornerTopLeft | kCornerTopRight | kCornerBottomLeft | kCornerBottomRight);
-  EXPECT_EQ(closed_wall_corners(map, 0, 0), kCornerBottomRight);
-  EXPECT_EQ(closed_wall_corners(map, 2, 1), kCornerTopLeft | kCornerBottomLeft);
-  EXPECT_EQ(closed_wall_corners(map, 3, 3), 0);  // floor
   map.tiles[21][21] = map.tiles[20][21] = map.tiles[21][20] = map.tiles[20][20] = 116;
-  EXPECT_EQ(closed_wall_corners(map, 21, 21), kCornerTopLeft);
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(map, corners);
+  EXPECT_EQ(corners[1][1], kCornerTopLeft | kCornerTopRight | kCornerBottomLeft | kCornerBottomRight);
+  EXPECT_EQ(corners[0][0], kCornerBottomRight);
+  EXPECT_EQ(corners[2][1], kCornerTopLeft | kCornerBottomLeft);
+  EXPECT_EQ(corners[3][3], 0);  // floor
+  EXPECT_EQ(corners[21][21], kCornerTopLeft);
 }
 
 }  // namespace
