@@ -165,7 +165,7 @@ TEST_F(ArtTest, WallPiecesJoinExactlyTheirNeighboursWithoutSeams) {
   for (int s = 0; s <= kLastWallSet; s++) {
     BITMAP* block = bitmap(sets[s], 0);
     for (int side = 0; side < 4; side++)
-      EXPECT_EQ(edge_mask(block, side), std::string(20, '#')) << "set " << s << " plain block";
+      EXPECT_EQ(edge_mask(block, side), std::string(20, '#')) << "set " << s << " solid wall";
     for (int joins = 0; joins < 16; joins++) {
       int k = piece_for(joins);
       BITMAP* piece = bitmap(sets[s], k);
