@@ -16,7 +16,7 @@
 #   e2e_setup [--no-display], start_xvfb
 #   start_game [command...], wait_exit [secs] (sets GAME_STATUS), stop_game
 #   game_window, wait_window [secs], wait_title_screen [secs]
-#   wait_for_file NAME [secs] [quiet], wait_for_line TEXT [secs]
+#   wait_until WHAT CHECK..., wait_for_file NAME [secs] [quiet], wait_for_line TEXT [secs]
 #   move_pointer X Y, mouse_down [b], mouse_up [b], click X Y [b], drag X1 Y1 X2 Y2
 #   press_key KEY, hold_key KEY SECS, key_down KEY, key_up KEY, type_text TEXT
 #   pcx_size FILE ("w h"), pcx_pixel FILE X Y ("index r g b")
@@ -230,6 +230,18 @@ wait_title_screen() {
 
 # --- waiting for what the game leaves -----------------------------------------
 
+# wait_until WHAT CHECK...: runs the check until it holds; past the time limit
+# the test fails, saying WHAT never came.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what"
+    sleep 0.05
+  done
+}
+not() { ! "$@"; }  # a check turned over, for wait_until
+
 # wait_for_file NAME [seconds] [quiet]: true when NAME exists (non-empty, and
 # no longer growing); fails the test on time-out unless "quiet" is given.
 wait_for_file() {
@@ -371,14 +383,14 @@ differs() { ! same_region "$@"; }
 
 # until_capture FILE CHECK...: captures the screen into FILE until the check holds.
 until_capture() {
-  local file=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  local file=$1
   shift
-  while :; do
-    screen_capture "$file"
-    "$@" && return 0
-    [ $SECONDS -lt $deadline ] || fail "never: $*"
-    sleep 0.1
-  done
+  wait_until "never: $*" _captured "$file" "$@"
+}
+_captured() {
+  screen_capture "$1"
+  shift
+  "$@"
 }
 
 # screen_png FILE: what the X screen shows, as PNG, for looking at a failure.

@@ -18,20 +18,9 @@ screen_rgb() {
 
 # wait_rgb X Y COLOUR WHAT / wait_rgb_not X Y COLOUR WHAT: waits until the
 # screen shows COLOUR at X,Y, or something else than COLOUR.
-wait_rgb() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(screen_rgb "$1" "$2")" = "$3" ]; do
-    [ $SECONDS -lt $deadline ] || fail "$4: $1,$2 never showed $3"
-    sleep 0.05
-  done
-}
-wait_rgb_not() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  while [ "$(screen_rgb "$1" "$2")" = "$3" ]; do
-    [ $SECONDS -lt $deadline ] || fail "$4: $1,$2 stayed $3"
-    sleep 0.05
-  done
-}
+shows_rgb() { [ "$(screen_rgb "$1" "$2")" = "$3" ]; }
+wait_rgb() { wait_until "$4: $1,$2 never showed $3" shows_rgb "$1" "$2" "$3"; }
+wait_rgb_not() { wait_until "$4: $1,$2 stayed $3" not shows_rgb "$1" "$2" "$3"; }
 
 # bevel_look X1 Y1 X2 Y2: how the push button there is drawn: "+" when its top
 # bevel line is brighter than its bottom one (released), "-" when darker
@@ -64,25 +53,21 @@ bevel_look() {
     }'
 }
 
-# wait_look LOOK X1 Y1 X2 Y2: waits until the button there looks LOOK.
-wait_look() {
-  local want=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+# looks LOOK X1 Y1 X2 Y2: true when the button there looks LOOK.
+looks() {
+  local want=$1
   shift
-  until [ "$(bevel_look "$@")" = "$want" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the button at $1,$2 never looked '$want'"
-    sleep 0.05
-  done
+  [ "$(bevel_look "$@")" = "$want" ]
 }
+
+# wait_look LOOK X1 Y1 X2 Y2: waits until the button there looks LOOK.
+wait_look() { wait_until "the button at $2,$3 never looked '$1'" looks "$@"; }
 
 # wait_button X1 Y1 X2 Y2: waits until the button is on the screen; prints how
 # it looks released.
 wait_button() {
-  local look deadline=$((SECONDS + E2E_TIMEOUT))
-  until look=$(bevel_look "$@"); [ "$look" != "?" ]; do
-    [ $SECONDS -lt $deadline ] || fail "no button at $1,$2"
-    sleep 0.05
-  done
-  echo "$look"
+  wait_until "no button at $1,$2" not looks "?" "$@"
+  bevel_look "$@"
 }
 
 # press_button X1 Y1 X2 Y2: a left click the game cannot miss: the mouse
@@ -90,17 +75,14 @@ wait_button() {
 # let go until it no longer does (drawn released, or already gone with the
 # screen its command left).
 press_button() {
-  local released pressed deadline=$((SECONDS + E2E_TIMEOUT))
+  local released pressed
   released=$(wait_button "$@") || exit 1
   [ "$released" = "+" ] && pressed="-" || pressed="+"
   move_pointer $((($1 + $3) / 2)) $((($2 + $4) / 2))
   mouse_down 1
   wait_look "$pressed" "$@"
   mouse_up 1
-  while [ "$(bevel_look "$@")" = "$pressed" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the button at $1,$2 stayed pressed"
-    sleep 0.05
-  done
+  wait_until "the button at $1,$2 stayed pressed" not looks "$pressed" "$@"
 }
 
 # editor_shot NAME: an F10 screenshot of the editor, kept as NAME. The loop
@@ -164,14 +146,11 @@ pick() {
 # open_selector X1 Y1 X2 Y2: presses the button that opens the library's file
 # selector and waits until the selector covers the middle of the screen.
 open_selector() {
-  local before deadline=$((SECONDS + E2E_TIMEOUT))
+  local before
   wait_button "$@" >/dev/null || exit 1
   before=$(screen_rgb $SELECTOR_PROBE)
   press_button "$@"
-  while [ "$(screen_rgb $SELECTOR_PROBE)" = "$before" ]; do
-    [ $SECONDS -lt $deadline ] || fail "no file selector after the button at $1,$2"
-    sleep 0.1
-  done
+  wait_until "no file selector after the button at $1,$2" not shows_rgb $SELECTOR_PROBE "$before"
   sleep 0.3
 }
 
