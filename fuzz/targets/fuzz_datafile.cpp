@@ -53,22 +53,31 @@ int fuzz_datafile(const uint8_t* data, std::size_t size) {
   if (!f) std::abort();
   std::fwrite(data + 1, 1, size - 1, f);
   std::fclose(f);
-  char message[300];
-  DATAFILE* loaded = load_game_datafile(path.c_str(), name, message, sizeof message);
-  if (loaded) {
-    draw_objects(loaded);
-    unload_datafile(loaded);
-    return 0;
-  }
-  // Refused: then the check before loading must have refused it too, not the
-  // library's loader or the layout check of what it loaded.
+  // Whatever the check passes, whether or not it is laid out as the file it
+  // stands for, the library must load as the check read it.
   std::vector<DatafileObject> objects;
   char fault[200];
   if (check_datafile_file(path.c_str(), name, objects, fault, sizeof fault) ==
-          DatafileVerdict::kGood &&
-      !check_catalogue(name, objects)) {
-    std::fprintf(stderr, "checked, yet refused: %s\n", message);
-    std::abort();
+      DatafileVerdict::kGood) {
+    DATAFILE* loaded = load_datafile(path.c_str());
+    if (!loaded) std::abort();
+    std::size_t n = 0;
+    for (; loaded[n].type != DAT_END; ++n) {
+      const DatafileObject& o = objects.at(n);
+      bool same = loaded[n].dat && loaded[n].type == o.type;
+      if (same && o.type == DAT_BITMAP) {
+        const BITMAP* bmp = static_cast<const BITMAP*>(loaded[n].dat);
+        same = bmp->w == o.w && bmp->h == o.h;
+      }
+      if (!same) std::abort();
+    }
+    if (n != objects.size()) std::abort();
+    draw_objects(loaded);
+    unload_datafile(loaded);
   }
+  // And as start-up runs it: checked, loaded and checked against the catalogue.
+  char message[300];
+  DATAFILE* loaded = load_game_datafile(path.c_str(), name, message, sizeof message);
+  if (loaded) unload_datafile(loaded);
   return 0;
 }

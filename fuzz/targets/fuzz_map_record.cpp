@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kPasses = 400;  // passes of the level loop's work for one input
+constexpr int kPasses = 400;     // passes of the level loop's work for one input
+constexpr int kFrameEvery = 50;  // a frame costs far more than the rules: draw some
 
 // The bytes after the record, read round and round; zeros when there are none.
 struct Steering {
@@ -49,7 +50,7 @@ void play(const MapRecord& map, Steering& s) {
     step_player({(k & 1) != 0, (k & 2) != 0, (k & 4) != 0, (k & 8) != 0});
     step_monsters();
     advance_frightened_time();
-    render_frame();
+    if (pass % kFrameEvery == 0) render_frame();
     for (int i = 0; i < play_state.monster_count; ++i) {
       Touch t = resolve_touch(i);
       if (t == Touch::kLifeLost) {
@@ -60,6 +61,7 @@ void play(const MapRecord& map, Steering& s) {
     award_bonus_life();
     if (play_state.dots_left <= 0 || play_state.lives <= 0 || play_state.game_over) break;
   }
+  render_frame();
 }
 
 void edit(const MapRecord& map, Steering& s) {

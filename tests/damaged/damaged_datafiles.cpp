@@ -217,15 +217,43 @@ void add_crafted(std::vector<DamagedDatafile>& out, const std::vector<Bytes>& go
 
 }  // namespace
 
-std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir) {
+namespace {
+
+std::vector<Bytes> read_good(const std::string& run_dir) {
   std::vector<Bytes> good;
   for (const char* name : kNames) {
     std::ifstream in(run_dir + "/" + name, std::ios::binary);
     Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return {};
-    if (b.size() < 12) return {};
+    if ((!in.good() && !in.eof()) || b.size() < 12) return {};
     good.push_back(std::move(b));
   }
+  return good;
+}
+
+}  // namespace
+
+std::vector<DamagedDatafile> make_one_object_datafiles(const std::string& run_dir) {
+  std::vector<Bytes> good = read_good(run_dir);
+  if (good.empty()) return {};
+  const struct {
+    const char* label;
+    int file;
+    int object;
+  } picks[] = {{"bitmap", 1, 2}, {"palette", 0, 6}, {"font", 0, 11},
+               {"sample", 11, 17}, {"tune", 11, 16}, {"maze", 2, 0}};
+  std::vector<DamagedDatafile> out;
+  for (const auto& pick : picks) {
+    const Bytes& g = good[pick.file];
+    Placed p = walk(g)[pick.object];
+    Bytes body(g.begin() + p.data, g.begin() + p.data + p.size);
+    out.push_back({pick.label, kNames[pick.file], one_object(p.kind, body)});
+  }
+  return out;
+}
+
+std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir) {
+  std::vector<Bytes> good = read_good(run_dir);
+  if (good.size() != 12) return {};
   std::vector<DamagedDatafile> out;
   add_crafted(out, good);
   for (int f = 0; f < 12; ++f) {

@@ -13,3 +13,8 @@ struct DamagedDatafile {
 
 // Reads the twelve datafiles from `run_dir`; an empty list when one is missing.
 std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir);
+
+// Small sound datafiles of one object each, taken from the good ones: a
+// bitmap, a palette, a font, a sample, a tune and a maze record (seeds for
+// fuzzing the check and the library's loaders). Labelled by kind.
+std::vector<DamagedDatafile> make_one_object_datafiles(const std::string& run_dir);

@@ -1,7 +1,8 @@
 // Writes the damaged-datafile corpus for the end-to-end start-up test:
 //   make_damaged_datafiles RUN_DIR OUT_DIR
 // makes OUT_DIR/LABEL/NAME for each case (LABEL says what was done, NAME is
-// the datafile it replaces).
+// the datafile it replaces). With --objects first, it writes the small sound
+// one-object datafiles instead (seeds for fuzzing).
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,11 +12,14 @@
 #include "damaged/damaged_datafiles.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s RUN_DIR OUT_DIR\n", argv[0]);
+  bool objects = argc == 4 && std::string(argv[1]) == "--objects";
+  if (argc != 3 && !objects) {
+    std::fprintf(stderr, "usage: %s [--objects] RUN_DIR OUT_DIR\n", argv[0]);
     return 2;
   }
-  std::vector<DamagedDatafile> corpus = make_damaged_datafiles(argv[1]);
+  if (objects) ++argv;
+  std::vector<DamagedDatafile> corpus =
+      objects ? make_one_object_datafiles(argv[1]) : make_damaged_datafiles(argv[1]);
   if (corpus.empty()) {
     std::fprintf(stderr, "cannot read the datafiles in %s\n", argv[1]);
     return 1;

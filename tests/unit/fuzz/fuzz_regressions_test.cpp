@@ -45,6 +45,7 @@ TEST(FuzzRegressions, Datafile) { run_inputs("datafile", fuzz_datafile); }
 // The targets take the built-in mazes and a built datafile as they are.
 TEST(FuzzTargets, TakeTheirSeeds) {
   for (const std::string& path : files_in(std::string(SOURCE_DIR) + "/assets/mazes")) {
+    if (path.find("CMakeLists") != std::string::npos) continue;
     std::vector<uint8_t> text = read_file(path);
     EXPECT_EQ(0, fuzz_maze_text(text.data(), text.size())) << path;
   }
