@@ -11,7 +11,8 @@
 # seeded from the built-in mazes, maze files, kiv.hsc files and the datafiles.
 # A fault leaves its input in BUILD/fuzz/crashes/TARGET/ and the script fails:
 # make it a regression input (fuzz/regressions/TARGET/) once it is mended.
-# Prints executions and their rate per target.
+# Prints executions and their rate per target. FUZZ_SEED fixes libFuzzer's
+# random seed (scripts/test uses 1; by default each run picks its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-sanitize}
@@ -74,7 +75,7 @@ for t in "${TARGETS[@]}"; do
   [ "$t" = maze_text ] && extra=(-close_fd_mask=3)
   [ "$t" = datafile ] && extra=(-max_len=65536)
   if ! "$FUZZ/fuzz_$t" "$corpus" "$seeds" -max_total_time="$SECONDS_EACH" -timeout=10 \
-      -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" \
+      -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 -seed="${FUZZ_SEED:-0}" "${extra[@]}" \
       >"$log" 2>&1; then
     echo "fuzz_$t: FAULT, input in $crashes/ (log $log)"
     grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || tail -n 20 "$log"
