@@ -16,19 +16,6 @@
 
 namespace {
 
-const std::string& scratch_file() {
-  static std::string path;
-  if (path.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gh-fuzz-dat.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data())) std::abort();
-    path = std::string(name.data()) + "/input.dat";
-  }
-  return path;
-}
-
 void draw_objects(DATAFILE* data) {
   for (int i = 0; data[i].type != DAT_END; ++i) {
     if (data[i].type == DAT_BITMAP) {
@@ -48,7 +35,7 @@ int fuzz_datafile(const uint8_t* data, std::size_t size) {
   start_fuzz_headless();
   if (size < 1) return 0;
   const char* name = kDatafileNames[data[0] % 12];
-  const std::string& path = scratch_file();
+  const std::string path = fuzz_scratch_dir() + "/input.dat";
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
   std::fwrite(data + 1, 1, size - 1, f);

@@ -1,11 +1,14 @@
 // The shared set-up of the fuzz targets: the library without devices and the
 // game's datafiles, as the headless unit tests have them.
 #include <allegro.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "fuzz_targets.h"
 #include "resources/resources.h"
@@ -30,4 +33,33 @@ void start_fuzz_headless() {
   if (chdir(here) != 0) std::abort();
   settings.sound_on = 0;
   settings.music_on = 0;
+}
+
+namespace {
+
+std::string scratch;
+
+void remove_scratch() {
+  if (DIR* d = opendir(scratch.c_str())) {
+    while (dirent* e = readdir(d)) {
+      if (e->d_name[0] != '.') unlink((scratch + "/" + e->d_name).c_str());
+    }
+    closedir(d);
+  }
+  rmdir(scratch.c_str());
+}
+
+}  // namespace
+
+const std::string& fuzz_scratch_dir() {
+  if (scratch.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gh-fuzz.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) std::abort();
+    scratch = name.data();
+    std::atexit(remove_scratch);
+  }
+  return scratch;
 }

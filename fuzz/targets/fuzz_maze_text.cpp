@@ -15,21 +15,8 @@
 
 int maze_tool_main(int argc, char** argv);  // the tool's main, built in under this name
 
-namespace {
 
-// A scratch directory of this process for the tool's files.
-const std::string& scratch_dir() {
-  static std::string dir;
-  if (dir.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gh-fuzz-maze.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data())) std::abort();
-    dir = name.data();
-  }
-  return dir;
-}
+namespace {
 
 int run_tool(std::vector<std::string> args) {
   std::vector<char*> argv;
@@ -60,7 +47,7 @@ int fuzz_maze_text(const uint8_t* data, std::size_t size) {
     std::abort();  // a refusal says why
   }
 
-  const std::string& dir = scratch_dir();
+  const std::string& dir = fuzz_scratch_dir();
   std::string in = dir + "/input", map = dir + "/out.map", dump = dir + "/out.txt";
   FILE* f = std::fopen(in.c_str(), "wb");
   if (!f) std::abort();

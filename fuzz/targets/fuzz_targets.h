@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // A map record and everything done with one: the checks, the recount, wall
 // shaping, the text round trip, a level played and drawn headless, and the
@@ -25,3 +26,6 @@ int fuzz_datafile(const uint8_t* data, std::size_t size);
 // The headless library, the screen, the maze buffer and the twelve built
 // datafiles, once; run from the run directory's datafiles.
 void start_fuzz_headless();
+
+// A scratch directory of this process for files the targets write; removed at exit.
+const std::string& fuzz_scratch_dir();
