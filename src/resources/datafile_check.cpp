@@ -8,8 +8,9 @@
 // or tune whose header disagrees with its data is read past its end or makes
 // the loader fail half-way and free memory twice. So the whole file is read
 // here first and every object is checked down to its contents. Only the kinds
-// this check reads fully are taken: binary data, 8-bit bitmaps, palettes,
-// one-colour fonts, 8- and 16-bit samples and MIDI tunes, each stored plain
+// this check reads fully are taken: 8-bit bitmaps, palettes, one-colour
+// fonts, 8- and 16-bit samples, MIDI tunes and whatever the library loads as
+// binary data (its own kind and every kind it has no loader for), each stored plain
 // (the file as a whole may be packed; the library's packed file layer undoes
 // that for both readers alike).
 #include "resources/datafile_check.h"
@@ -214,7 +215,17 @@ const char* check_contents(Reader r, DatafileObject& o) {
     case DAT_FONT: return check_font(r);
     case DAT_SAMPLE: return check_sample(r);
     case DAT_MIDI: return check_midi(r);
-    default: return "is of a kind the game does not use";
+    // Kinds with loaders of their own that the game never needs, and the
+    // end mark, which has no loader at all.
+    case DAT_FILE:
+    case DAT_PATCH:
+    case DAT_FLI:
+    case DAT_RLE_SPRITE:
+    case DAT_C_SPRITE:
+    case DAT_XC_SPRITE:
+    case DAT_END: return "is of a kind the game does not use";
+    // Any other kind (the dat tool's "info" object, say) loads as binary data.
+    default: return nullptr;
   }
 }
 

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "damaged/damaged_datafiles.h"
 
 #include "maze/map_record.h"
+#include "resources/datafile_check.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "support/headless.h"
@@ -308,6 +310,58 @@ TEST(DamagedDatafiles, MessagesSayWhatIsWrong) {
     char message[300] = "";
     EXPECT_EQ(nullptr, load_game_datafile(path.c_str(), it->name.c_str(), message, sizeof message));
     EXPECT_STREQ(c.message, message) << c.label;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Sound objects of every kind the game uses pass the check, so it refuses
+// only damage (the files hold no packing, so the check reads past the magic).
+TEST(DatafileCheck, TakesASoundObjectOfEachKind) {
+  std::vector<DamagedDatafile> files = make_one_object_datafiles(RUN_DIR);
+  ASSERT_EQ(6u, files.size()) << "the datafiles were not built into " << RUN_DIR;
+  for (const DamagedDatafile& d : files) {
+    std::vector<DatafileObject> objects;
+    char fault[200] = "";
+    EXPECT_EQ(DatafileVerdict::kGood,
+              check_datafile_bytes(d.name.c_str(), d.bytes.data() + 4, d.bytes.size() - 4,
+                                   objects, fault, sizeof fault))
+        << d.label << ": " << fault;
+    EXPECT_EQ(1u, objects.size()) << d.label;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The library's dat tool packs a whole file (-c2) or each object (-c1): the
+// first loads as the plain file does; the second the check cannot read into,
+// so start-up refuses it by name.
+TEST(DatafileCheck, AWholePackedFileLoadsAndObjectsPackedAloneAreRefused) {
+  start_headless();
+  std::string dir = ::testing::TempDir() + "packed_datafiles";
+  mkdir(dir.c_str(), 0755);
+  const struct {
+    const char* level;
+    bool loads;
+  } cases[] = {{"-c2", true}, {"-c1", false}};
+  for (const auto& c : cases) {
+    std::string path = dir + "/set0.dat";
+    std::string command = std::string("cp '") + RUN_DIR + "/set0.dat' '" + path + "' && '" +
+                          DAT_TOOL + "' " + c.level + " '" + path + "' >/dev/null";
+    ASSERT_EQ(0, std::system(command.c_str())) << command;
+    char message[300] = "";
+    DATAFILE* data = load_game_datafile(path.c_str(), "set0.dat", message, sizeof message);
+    EXPECT_EQ(c.loads, data != nullptr) << c.level << ": " << message;
+    if (data) {
+      EXPECT_EQ(nullptr, check_datafile_layout("set0.dat", data));
+      unload_datafile(data);
+    } else {
+      EXPECT_STREQ("Cannot load file set0.dat", message);
+    }
   }
 }
 
