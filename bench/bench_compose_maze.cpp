@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kRepetitions = 5;  // each result is printed as mean, median and spread of these
+
 DATAFILE stand_in_sets[kTileSetCount][kTileSetObjectCount + 1];
 
 // The built tile sets when the run directory has them, plain colours otherwise.
@@ -65,7 +67,7 @@ void BM_ComposeMazePretty(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ComposeMazePretty);
+BENCHMARK(BM_ComposeMazePretty)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_ComposeMazeNoGrid(benchmark::State& state) {
   set_up();
@@ -77,7 +79,7 @@ void BM_ComposeMazeNoGrid(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ComposeMazeNoGrid);
+BENCHMARK(BM_ComposeMazeNoGrid)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_ClearAndCopyMazeBuffer(benchmark::State& state) {
   set_up();
@@ -87,7 +89,7 @@ void BM_ClearAndCopyMazeBuffer(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ClearAndCopyMazeBuffer);
+BENCHMARK(BM_ClearAndCopyMazeBuffer)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 

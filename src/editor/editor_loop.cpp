@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
 
@@ -113,7 +114,7 @@ void paint_stroke() {
            kTileSize * row + kTileSize, kFrameColor);
       show_mouse(screen);
     }
-    yield_pass();
+    yield_tracking_pass();
   } while (either_button_down());
   set_mouse_range(0, 0, kScreenWidth, kScreenHeight);
   // Recomposing takes the cell frame away.
@@ -124,7 +125,7 @@ void paint_stroke() {
 
 void leave_editor() {
   destroy_editor_buttons();
-  fade_out(25);
+  paced_fade_out(25);
   show_mouse(nullptr);
   clear(screen);
 }

@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
 
@@ -86,10 +87,8 @@ void draw_tile(BITMAP* bmp, int code, int x, int y) {
 void build_editor_screen() {
   show_mouse(nullptr);
   clear(screen);
-  // The file selector and alert boxes take these colours.
-  gui_fg_color = 8;
-  gui_bg_color = 47;
-  fade_in(kiv_palette(kKivGamePalette), 10);
+  use_dialog_colours();
+  paced_fade_in(kiv_palette(kKivGamePalette), 10);
 
   EditorButtons& b = editor_buttons;
   b.new_map = make_button("N E W", 480, 10, 600, 35, kKivButtonFace);
@@ -189,6 +188,8 @@ void draw_name_box() {
   blit(kiv_bitmap(kKivButtonFace), screen, 0, 0, kNameBoxX1, kNameBoxY1,
        kNameBoxX2 - kNameBoxX1, kNameBoxY2 - kNameBoxY1);
   rect(screen, kNameBoxX1, kNameBoxY1, kNameBoxX2, kNameBoxY2, kFrameColor);
-  textout_ex(screen, font, editor.map_name, 450, 444, kTextColor, -1);
+  char shown[kMapNameShown + 1];
+  copy_text(shown, sizeof shown, editor.map_name);
+  textout_ex(screen, font, shown, 450, 444, kTextColor, -1);
   show_mouse(screen);
 }

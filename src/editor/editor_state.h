@@ -4,8 +4,11 @@
 #pragma once
 
 #include "maze/map_record.h"
+#include "shell/shell.h"
 
-constexpr int kMapNameSize = 20;  // 19 characters and the terminator
+// The name box shows 19 characters; the name itself is kept whole, so the
+// next SAVE offers the very file that was opened or saved.
+constexpr int kMapNameShown = 19;
 
 struct EditorState {
   int current_set = 0;    // tile set shown in the palette strip, 0 to 7
@@ -13,7 +16,7 @@ struct EditorState {
   int right_tile = 1;     // code the right mouse button paints
   int pretty_on = -1;     // reshape the walls before every composition
   int grid_on = -1;       // draw grid lines over the maze
-  char map_name[kMapNameSize] = "";  // shown in the name box
+  char map_name[kPathBufferSize] = "";  // file-name part of the last file; the name box shows its start
 };
 extern EditorState editor;
 
@@ -35,7 +38,7 @@ inline int cell_at(int pixel) { return pixel / 20; }
 void paint_cell(MapRecord& map, int column, int row, int target, bool shift_held);
 
 // Sets map_name to the file-name part of a path (after the last slash or
-// backslash), cut to the field's 19 characters.
+// backslash), whole.
 void set_map_name_from_path(const char* path);
 
 // Replace: the twelve kinds the dialog offers, and the rule it applies.

@@ -5,6 +5,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
+#include "maze/maze_check.h"
 #include "shell/shell.h"
 
 namespace {
@@ -35,6 +36,15 @@ void restore_screen() {
   blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
 }
 
+// A maze in progress is saved as it is; its maker is then told what still keeps
+// it from ever being finished.
+void tell_if_endless() {
+  MazeProblem problem;
+  if (find_endless_problem(editor_map, problem))
+    ask_user("Saved. The maze cannot be finished yet:", problem.message.c_str(), nullptr, "OK",
+             nullptr, kOkKey, 0);
+}
+
 // Writes the working copy to `path`; false when the file could not be written
 // whole (an existing file is then left as it was).
 bool store_map(const char* path) {
@@ -44,6 +54,7 @@ bool store_map(const char* path) {
   }
   if (!write_map_file(path, editor_map)) return false;
   set_map_name_from_path(path);
+  tell_if_endless();
   return true;
 }
 

@@ -2,14 +2,18 @@
 #include "frontend/credits.h"
 
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
+#include "widgets/button.h"
 
 namespace {
 constexpr int kCreditsTextColor = 255;  // white in the title palette
+constexpr int kCreditsShadowColor = 48;  // the title buttons' caption shadow
 constexpr int kFadeInSpeed = 5;
 constexpr int kFadeOutSpeed = 2;
 constexpr int kBlackAtOnce = 255;
+constexpr int kFramesPerPixel = 2;
 }  // namespace
 
 // Role lines for the project and thanks to the projects the game is built with.
@@ -36,8 +40,9 @@ void draw_credits_frame(BITMAP* target, int top) {
   blit(kiv_bitmap(kKivTitlePicture), target, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   FONT* text_font = kiv_font(kKivTextFont);
   for (int i = 0; i < kCreditLineCount; ++i)
-    textout_centre_ex(target, text_font, credit_lines[i], target->w / 2,
-                      top + kCreditLineSpacing * i, kCreditsTextColor, -1);
+    // Shadowed like the button captions, so it reads over the bright logo and actors.
+    textout_centre_shadow(target, text_font, credit_lines[i], target->w / 2,
+                          top + kCreditLineSpacing * i, kCreditsTextColor, kCreditsShadowColor);
 }
 
 int next_credits_top(int top, int screen_height) {
@@ -50,23 +55,22 @@ void run_credits() {
   int top = SCREEN_H;
   play_random_tune();
   show_mouse(nullptr);  // hidden for the whole screen
-  fade_out(kBlackAtOnce);
+  paced_fade_out(kBlackAtOnce);
   blit(kiv_bitmap(kKivTitlePicture), screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
-  fade_in(kiv_palette(kKivTitlePalette), kFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivTitlePalette), kFadeInSpeed);
   clear_keybuf();  // a key pressed before the screen opened does not end it
 
-  // One pixel up every two retraces; the finished frame is copied right after the wait.
+  // One pixel up every two frames of the game's 60 Hz clock; the finished
+  // frame is copied right after the wait.
   for (;;) {
     draw_credits_frame(screen_backup, top);
-    vsync();
-    vsync();
+    for (int i = 0; i < kFramesPerPixel; ++i) yield_pass();
     blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
     top = next_credits_top(top, SCREEN_H);
     if (keypressed()) break;
-    yield_pass();
   }
 
   stop_midi();
-  fade_out(kFadeOutSpeed);
+  paced_fade_out(kFadeOutSpeed);
   clear_to_color(screen, 0);
 }

@@ -8,6 +8,7 @@
 #include "frontend/options_screen.h"
 #include "game/game_start.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "widgets/button.h"
@@ -80,39 +81,45 @@ void run_game_menu() {
   }
 
   show_mouse(nullptr);
-  fade_out(kFadeOutSpeed);
+  paced_fade_out(kFadeOutSpeed);
   draw_menu_screen();
   show_mouse(nullptr);
-  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
   show_mouse(screen);
   play_random_tune();
 
-  // One command per pass, polled in this order; ESC is only sampled.
+  // One command per pass, polled in this order; ESC leaves on its release.
+  bool escape_seen_up = false;
   for (;;) {
     if (menu_buttons[kStartGame]->poll()) {
       stop_midi();
       start_game();
       return_to_menu(false);
+      escape_seen_up = false;
     } else if (menu_buttons[kCustomGame]->poll()) {
       stop_midi();
       start_custom_game();
       return_to_menu(false);
+      escape_seen_up = false;
     } else if (menu_buttons[kPreviousMenu]->poll()) {
       break;
     } else if (menu_buttons[kViewHighScores]->poll()) {
       stop_midi();
       run_high_score_screen();
       return_to_menu(false);
+      escape_seen_up = false;
     } else if (menu_buttons[kCredits]->poll()) {
       stop_midi();
       run_credits();
       return_to_menu(true);
+      escape_seen_up = false;
     } else if (menu_buttons[kOptions]->poll()) {
       stop_midi();
       run_options_screen();
       return_to_menu(true);
+      escape_seen_up = false;
     }
-    if (key[KEY_ESC]) break;
+    if (escape_pressed(escape_seen_up)) break;
     yield_pass();
   }
 

@@ -109,6 +109,8 @@ void insert_high_score(int score, int level) {
   enter_high_score_name();
   // Taken before the screen paints: its rows are formatted in the same buffer.
   copy_text(high_scores.entries[place].name, kNameField, path_buffer);
+  // On disk at once: a game killed or logged out of later keeps this score.
+  save_high_scores();
   run_high_score_screen();
 }
 
@@ -181,15 +183,17 @@ void run_high_score_screen() {
   exit_button.draw();
   reset_button.draw();
 
+  bool escape_seen_up = false;
   for (;;) {
     if (exit_button.poll()) break;
     if (reset_button.poll()) {
-      // At once and without a question; it reaches the disk at normal exit.
+      // At once and without a question, on disk as well.
       reset_high_scores();
+      save_high_scores();
       draw_high_score_table();
       exit_button.draw();
       reset_button.draw();
-    } else if (key[KEY_ESC]) {
+    } else if (escape_pressed(escape_seen_up)) {
       break;
     }
     yield_pass();

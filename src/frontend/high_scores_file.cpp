@@ -1,6 +1,5 @@
 // The high-score table and its file "kiv.hsc": fifteen 24-byte entries of
 // score, level (both little-endian) and a 16-byte name, nothing else.
-#include <cstdio>
 #include <cstring>
 
 #include "frontend/high_scores.h"
@@ -64,12 +63,11 @@ void load_high_scores() {
     reset_high_scores();
     return;
   }
-  std::FILE* f = std::fopen(kScoreFile, "rb");
-  if (!f) fatal_error("Error reading file: kiv.hsc\nDelete it and try running again.\n");
+  // A named pipe or a device in its place would block start-up: only a plain file is read.
   unsigned char bytes[kHighScoreFileBytes];
-  std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
-  std::fclose(f);
-  decode_high_scores(bytes, got, high_scores);
+  const long got = read_file_start(kScoreFile, bytes, sizeof bytes);
+  if (got < 0) fatal_error("Error reading file: kiv.hsc\nDelete it and try running again.\n");
+  decode_high_scores(bytes, static_cast<std::size_t>(got), high_scores);
 }
 
 void save_high_scores() {

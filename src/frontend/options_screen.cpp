@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "widgets/button.h"
@@ -83,7 +84,7 @@ void draw_options_page() {
 
 void run_options_screen() {
   play_random_tune();
-  fade_out(kFadeOutSpeed);
+  paced_fade_out(kFadeOutSpeed);
 
   // The captions show the present settings from the start.
   Button exit_button = make_button("E x i t", 215, 400, 425, 430, kKivButtonFace);
@@ -110,7 +111,7 @@ void run_options_screen() {
                    &music_up,      &difficulty_down, &difficulty_readout, &difficulty_up};
   for (Button* b : all) b->draw();
   show_mouse(nullptr);
-  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
   show_mouse(screen);
 
   // At most one click per pass, in this order; ESC does nothing here.
@@ -145,6 +146,6 @@ void run_options_screen() {
     yield_pass();
   }
 
-  fade_out(kFadeOutSpeed);
+  paced_fade_out(kFadeOutSpeed);
   stop_midi();
 }

@@ -4,20 +4,22 @@
 #include <allegro.h>
 
 #include "editor/editor_state.h"
+#include "editor/map_files.h"
 #include "frontend/high_scores.h"
 #include "game/level_loop.h"
 #include "game/level_setup.h"
 #include "game/play_state.h"
+#include "maze/maze_check.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
+#include "widgets/button.h"
 
 namespace {
 
 constexpr int kFadeInSpeed = 200;
 constexpr int kGameFadeOutSpeed = 10;
 constexpr int kCustomFadeOutSpeed = 3;
-constexpr int kDialogForeground = 15;
-constexpr int kDialogBackground = 1;
 constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
 
 // A built-in maze is decoded into a copy; the datafile object is never written.
@@ -31,15 +33,15 @@ void decode_built_in_map(int level) {
 
 void prepare_game_screen(int fade_out_speed, bool clear_first) {
   show_mouse(nullptr);
-  fade_out(fade_out_speed);
+  paced_fade_out(fade_out_speed);
   if (clear_first) clear(screen);
   clear_keybuf();
   draw_game_backdrop();
-  fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
 }
 
 void alert_ok(const char* message) {
-  alert(message, nullptr, nullptr, "OK", nullptr, kAlertEnterKey, 0);
+  ask_user(message, nullptr, nullptr, "OK", nullptr, kAlertEnterKey, 0);
 }
 
 }  // namespace
@@ -72,9 +74,8 @@ void start_game() {
 
 void start_custom_game() {
   path_buffer[0] = '\0';
-  gui_fg_color = kDialogForeground;
-  gui_bg_color = kDialogBackground;
-  if (!file_select_ex("Select Custom Map", path_buffer, "map", kPathBufferSize, -1, -1)) return;
+  use_dialog_colours();
+  if (!choose_file("Select Custom Map", path_buffer, "map", kPathBufferSize)) return;
   // Read into a scratch record first, so a refused file leaves the editor's map alone.
   MapRecord chosen = editor_map;
   const long bytes_read = read_map_file(path_buffer, chosen);
@@ -84,6 +85,12 @@ void start_custom_game() {
   }
   if (!custom_map_playable(bytes_read, chosen)) {
     alert_ok("Not a playable map file.");
+    return;
+  }
+  // A maze whose counted dots cannot all be eaten would be played for ever.
+  MazeProblem endless;
+  if (find_endless_problem(chosen, endless)) {
+    alert_ok(endless.message.c_str());
     return;
   }
   editor_map = chosen;

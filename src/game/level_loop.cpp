@@ -1,41 +1,31 @@
-// The level loop: keys, steps, frightened time, the frame, touches and bonus lives.
+// The level loop in the game: the pass fed from the game's clock and keyboard,
+// and the screen's side of a pass (questions, messages, pause, screenshots).
 #include "game/level_loop.h"
 
-#include <atomic>
-#include <cstdio>
+#include <climits>
 
 #include <allegro.h>
 
+#include "game/level_pass.h"
 #include "game/level_setup.h"
 #include "game/play_state.h"
-#include "game/player_moves.h"
-#include "game/monster_moves.h"
 #include "game/playfield.h"
-#include "game/touches.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
+#include "widgets/button.h"
 
 namespace {
 
-// Passes of the level loop per second: one per frame of a 60 Hz display, so
-// that a frightened time of 300, 200 or 100 passes lasts 5, 3.3 or 1.7 seconds.
-constexpr int kPassesPerSecond = 60;
 constexpr int kQuestionX = 100, kQuestionY = 200;
 constexpr int kDiedX = 200, kDiedY = 240, kPressSpaceY = 265;
+constexpr int kPausedX = 240, kPausedY = 230;  // centred on the playfield
 constexpr int kGameOverX = 150, kGameOverY = 160;
+constexpr int kMessageOutline = 0;  // black: the messages stand out from walls and actors
 
-// Frames due since the last pass; the loop waits for one before every pass so
-// that a pass (and with it the frightened time) keeps to the display's rate.
-std::atomic<int> frames_due{0};
-
-void frame_tick() { ++frames_due; }
-END_OF_FUNCTION(frame_tick)
-
-void wait_for_frame() {
-  // Frames missed while the loop was held up are dropped, not caught up.
-  while (frames_due.exchange(0) == 0) yield_pass();
-}
+// P pauses on its press, not while it is held.
+bool pause_key_was_down = false;
 
 void wait_until_down(int k) {
   while (!key[k]) yield_pass();
@@ -45,20 +35,28 @@ void wait_until_up(int k) {
   while (key[k]) yield_pass();
 }
 
-PlayerKeys read_player_keys() {
-  const JOYSTICK_STICK_INFO& stick = joy[0].stick[0];
-  return {key[KEY_UP] || stick.axis[1].d1, key[KEY_DOWN] || stick.axis[1].d2,
-          key[KEY_LEFT] || stick.axis[0].d1, key[KEY_RIGHT] || stick.axis[0].d2};
+void show_paused() {
+  textout_centre_outline(screen, kiv_font(kKivHeadingFont), "Paused", kPausedX, kPausedY,
+                         kTextColor, kMessageOutline);
 }
 
-// The quit question; true when the answer is Y.
-bool player_quits() {
+// The whole playfield again, covering any message written over it.
+void restore_playfield() {
+  invalidate_playfield();
+  render_frame();
+  if (play_state.paused) show_paused();
+}
+
+bool ask_quit() {
   wait_until_up(KEY_ESC);
-  textout_ex(screen, kiv_font(kKivTextFont), "Are you sure you want to quit? (y/n)", kQuestionX,
-             kQuestionY, kTextColor, -1);
+  textout_outline(screen, kiv_font(kKivTextFont), "Are you sure you want to quit? (y/n)",
+                  kQuestionX, kQuestionY, kTextColor, kMessageOutline);
   clear_keybuf();
   while (!keypressed()) yield_pass();
-  return (readkey() >> 8) == KEY_Y;
+  const bool yes = (readkey() >> 8) == KEY_Y;
+  pause_key_was_down = key[KEY_P];  // a P that answered no does not pause as well
+  if (!yes) restore_playfield();
+  return yes;
 }
 
 void take_screenshot() {
@@ -66,70 +64,87 @@ void take_screenshot() {
   save_screenshot("kivgame.pcx");
 }
 
-void show_death_and_wait() {
-  textout_ex(screen, kiv_font(kKivHeadingFont), "You Died!!!", kDiedX, kDiedY, kTextColor, -1);
-  textout_ex(screen, kiv_font(kKivTextFont), "Press space", kDiedX, kPressSpaceY, kTextColor, -1);
-  wait_until_down(KEY_SPACE);
+void pause_changed() {
+  if (play_state.paused) {
+    show_paused();
+  } else {
+    restore_playfield();
+  }
 }
 
+void show_life_lost() {
+  textout_outline(screen, kiv_font(kKivHeadingFont), "You Died!!!", kDiedX, kDiedY, kTextColor,
+                  kMessageOutline);
+  textout_outline(screen, kiv_font(kKivTextFont), "Press space", kDiedX, kPressSpaceY, kTextColor,
+                  kMessageOutline);
+}
+
+void actors_placed() {
+  invalidate_playfield();  // the message goes with the next frame
+  draw_status_panel();
+  play_random_tune();
+}
+
+PassView game_view() {
+  PassView view;
+  view.ask_quit = ask_quit;
+  view.take_screenshot = take_screenshot;
+  view.draw_frame = render_frame;
+  view.pause_changed = pause_changed;
+  view.show_life_lost = show_life_lost;
+  view.actors_placed = actors_placed;
+  view.bonus_life = draw_lives_line;
+  return view;
+}
+
+PassInput read_input() {
+  poll_joystick();
+  const JOYSTICK_STICK_INFO& stick = joy[0].stick[0];
+  PassInput in;
+  in.keys = {key[KEY_UP] || stick.axis[1].d1, key[KEY_DOWN] || stick.axis[1].d2,
+             key[KEY_LEFT] || stick.axis[0].d1, key[KEY_RIGHT] || stick.axis[0].d2};
+  in.quit = key[KEY_ESC];
+  in.screenshot = key[KEY_F10];
+  in.space = key[KEY_SPACE];
+  const bool p_down = key[KEY_P];
+  in.pause = p_down && !pause_key_was_down;
+  pause_key_was_down = p_down;
+  return in;
+}
+
+// Sleeps until the next step falls due or the next frame comes, whichever is
+// first, then runs one pass with the time gone by.
 void run_level_loop() {
-  PlayState& s = play_state;
-  while (s.game_over != -1) {
-    wait_for_frame();
-    if (key[KEY_ESC]) {
-      if (player_quits()) {
-        s.game_over = -1;
-        break;
-      }
-      poll_joystick();
-    } else if (key[KEY_F10]) {
-      take_screenshot();
-    }
-    poll_joystick();
-    if (s.player_ticks > s.player_period) {
-      step_player(read_player_keys());
-      s.player_ticks = 0;
-    }
-    if (s.monster_ticks > s.monster_period) {
-      step_monsters();
-      s.monster_ticks = 0;
-    }
-    advance_frightened_time();
-    render_frame();
-    for (int i = 0; i < s.monster_count; ++i) {
-      if (resolve_touch(i) == Touch::kLifeLost) {
-        show_death_and_wait();
-        place_actors();
-      }
-    }
-    if (s.dots_left == 0) {
-      if (settings.sound_on) play_cue(kCueMazeCleared);
-      break;
-    }
-    if (s.game_over == -1) break;
-    if (award_bonus_life()) draw_lives_line();
+  const PassView view = game_view();
+  pause_key_was_down = key[KEY_P];
+  int last_tick = clock_ticks();
+  int last_frame = clock_frames();
+  while (play_state.game_over != -1) {
+    const PlayState& s = play_state;
+    const bool still = s.paused || s.awaiting_space;
+    sleep_until(still ? INT_MAX : last_tick + ticks_to_next_step(), last_frame + 1);
+    PassClock clock;
+    const int now_tick = clock_ticks();
+    const int now_frame = clock_frames();
+    clock.ticks = now_tick - last_tick;
+    clock.frames = now_frame - last_frame;
+    last_tick = now_tick;
+    last_frame = now_frame;
+    if (level_pass(clock, read_input(), view) != PassEnd::kGoOn) break;
   }
 }
 
 }  // namespace
 
-void timer_tick() {
-  ++play_state.player_ticks;
-  ++play_state.monster_ticks;
-}
-END_OF_FUNCTION(timer_tick)
-
 void play_level(const MapRecord& map) {
   set_up_level(map);
-  LOCK_VARIABLE(frames_due);
-  LOCK_FUNCTION(frame_tick);
-  frames_due = 0;
-  install_int_ex(frame_tick, BPS_TO_TIMER(kPassesPerSecond));
   run_level_loop();
-  remove_int(frame_tick);
-  remove_int(timer_tick);
+  stop_tick_clock();
   stop_midi();
   if (play_state.game_over == -1) {
+    // Nothing of the quit question stays beside the picture.
+    invalidate_playfield();
+    render_frame();
     draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
     wait_until_down(KEY_SPACE);
   }

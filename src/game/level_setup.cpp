@@ -3,15 +3,14 @@
 
 #include <allegro.h>
 
-#include "game/level_loop.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 
 namespace {
-constexpr int kTickMilliseconds = 5;
 constexpr int kMonsterStartDx = 5;
 constexpr int kKivFacingRight = kKivRight;
 constexpr int kPanelUpperX = 465, kPanelUpperY = 10;
@@ -42,6 +41,8 @@ void start_level_state(const MapRecord& map) {
   s.monster_ticks = 0;
   s.dots_left = map.dot_count;
   s.game_over = 0;
+  s.paused = 0;
+  s.awaiting_space = 0;
   s.eaten_in_row = 0;
   int count = map.monster_count + settings.difficulty;
   s.monster_count = count > kMaxMonsters ? kMaxMonsters : count;
@@ -83,9 +84,8 @@ void put_actors_on_start_tiles() {
 
 void set_up_level(const MapRecord& map) {
   start_level_state(map);
-  LOCK_VARIABLE(play_state);
-  LOCK_FUNCTION(timer_tick);
-  install_int(timer_tick, kTickMilliseconds);
+  start_tick_clock();
+  invalidate_playfield();
   place_actors();
   build_grids();
 }

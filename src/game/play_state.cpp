@@ -18,4 +18,5 @@ void clear_play_state() {
   std::memset(s.items, 0, sizeof s.items);
   std::memset(s.wall_marks, 0, sizeof s.wall_marks);
   s.dots_left = s.frightened_timer = s.eaten_in_row = s.game_over = 0;
+  s.paused = s.awaiting_space = 0;
 }

@@ -2,8 +2,6 @@
 // and the two grids built from the maze. One record for the whole run.
 #pragma once
 
-#include <atomic>
-
 #include "maze/map_record.h"
 #include "resources/resources.h"
 
@@ -45,8 +43,8 @@ struct PlayState {
   int player_period;     // ticks between two steps of Kiv
   int monster_period;    // ticks between two steps of the monsters
   int frightened_duration;  // passes of the level loop
-  std::atomic<int> player_ticks;   // 5 ms ticks since Kiv's last step (timer thread)
-  std::atomic<int> monster_ticks;  // 5 ms ticks since the monsters' last step (timer thread)
+  int player_ticks;   // 5 ms ticks since Kiv's last step
+  int monster_ticks;  // 5 ms ticks since the monsters' last step
   int player_x, player_y;
   int player_sprite;
   int player_move;  // PlayerMove
@@ -58,6 +56,8 @@ struct PlayState {
   int frightened_timer;  // 0, or passes since the last power item (from 1)
   int eaten_in_row;      // monsters eaten in this frightened time
   int game_over;         // -1 when the game ends
+  int paused;            // -1 while P holds play still
+  int awaiting_space;    // -1 after a lost life, until SPACE
 };
 extern PlayState play_state;
 

@@ -20,8 +20,13 @@ constexpr int kPanelBackground = 159;
 constexpr int kScoreColor = 32;
 constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
+constexpr int kPlateRight = 632;  // the lower panel's plate for these lines ends here
 constexpr int kLastWallCode = kLastWallSet * 100 + 99;
 constexpr int kLastItemKind = 8;
+// The frightened time counts one pass per 60 Hz frame: its last second flashes,
+// changing look every eight passes.
+constexpr int kFlashPasses = 60;
+constexpr int kFlashHalfPeriod = 8;
 
 // The maze without its actors changes only when a tile, item or mark does, so
 // it is kept composed here and each frame redraws just the cells that changed.
@@ -89,11 +94,77 @@ void bring_layer_up_to_date() {
   layer_drawn = true;
 }
 
+// What the screen's playfield shows: a copy of every block sent to it, so a
+// frame sends only the blocks that differ. Invalid after anything else has
+// drawn over the playfield or a new maze has begun.
+constexpr int kBlock = 10;  // pixels; a 5-pixel step touches two or three blocks a side
+constexpr int kBlocks = kMazePixels / kBlock;
+BITMAP* shown = nullptr;
+bool shown_valid = false;
+int shown_score = -1;
+
+// Marks the blocks of one row of blocks whose pixels differ from the screen's;
+// whole lines are compared first, as most of them are alike.
+void find_changed_blocks(int by, bool changed[kBlocks]) {
+  const int pixel_bytes = (bitmap_color_depth(maze_buffer) + 7) / 8;
+  const int block_bytes = kBlock * pixel_bytes;
+  for (int bx = 0; bx < kBlocks; ++bx) changed[bx] = false;
+  for (int y = by * kBlock; y < (by + 1) * kBlock; ++y) {
+    const unsigned char* now = maze_buffer->line[y];
+    const unsigned char* was = shown->line[y];
+    if (std::memcmp(now, was, kMazePixels * pixel_bytes) == 0) continue;
+    for (int bx = 0; bx < kBlocks; ++bx) {
+      const int at = bx * block_bytes;
+      if (!changed[bx]) changed[bx] = std::memcmp(now + at, was + at, block_bytes) != 0;
+    }
+  }
+}
+
+void send_area(int x, int y, int w, int h) {
+  blit(maze_buffer, screen, x, y, kMazeOnScreen + x, kMazeOnScreen + y, w, h);
+  blit(maze_buffer, shown, x, y, x, y, w, h);
+}
+
+// Each row of blocks sends its changed runs; all of it when the screen is not known.
+void send_changes() {
+  if (!shown) {
+    shown = create_bitmap_ex(bitmap_color_depth(maze_buffer), kMazePixels, kMazePixels);
+    if (!shown) fatal_error("Not enough memory for the playfield.");
+  }
+  if (!shown_valid) {
+    send_area(0, 0, kMazePixels, kMazePixels);
+    shown_valid = true;
+    return;
+  }
+  bool block_changed[kBlocks];
+  for (int by = 0; by < kBlocks; ++by) {
+    find_changed_blocks(by, block_changed);
+    int run_start = -1;
+    for (int bx = 0; bx <= kBlocks; ++bx) {
+      const bool changed = bx < kBlocks && block_changed[bx];
+      if (changed && run_start < 0) run_start = bx;
+      if (!changed && run_start >= 0) {
+        send_area(run_start * kBlock, by * kBlock, (bx - run_start) * kBlock, kBlock);
+        run_start = -1;
+      }
+    }
+  }
+}
+
 void panel_line(const char* text, int y, int color) {
   textout_ex(screen, kiv_font(kKivTextFont), text, kPanelX, y, color, kPanelBackground);
 }
 
 }  // namespace
+
+int monster_sprite_shown(const Monster& m) {
+  const PlayState& s = play_state;
+  const bool edible_look = m.state == kStateFrightened && m.sprite == kMonsterEdible;
+  if (!edible_look || s.frightened_timer == 0) return m.sprite;
+  const int passes_left = s.frightened_duration - s.frightened_timer;
+  if (passes_left >= kFlashPasses) return m.sprite;
+  return (passes_left / kFlashHalfPeriod) % 2 ? kMonsterNormal : m.sprite;
+}
 
 void compose_playfield() {
   const PlayState& s = play_state;
@@ -102,16 +173,23 @@ void compose_playfield() {
   // A later monster covers an earlier one; Kiv covers them all.
   for (int i = 0; i < s.monster_count; ++i) {
     const Monster& m = s.monsters[i];
-    draw_if_present(maze_buffer, kiv2_bitmap(m.sprite), m.x, m.y);
+    draw_if_present(maze_buffer, kiv2_bitmap(monster_sprite_shown(m)), m.x, m.y);
   }
   draw_if_present(maze_buffer, kiv2_bitmap(s.player_sprite), s.player_x, s.player_y);
 }
 
 void render_frame() {
   compose_playfield();
-  blit(maze_buffer, screen, 0, 0, kMazeOnScreen, kMazeOnScreen, kMazePixels, kMazePixels);
+  send_changes();
+  if (play_state.score == shown_score) return;
   std::snprintf(path_buffer, kPathBufferSize, "Score: %06d", play_state.score);
   panel_line(path_buffer, kScoreY, kScoreColor);
+  shown_score = play_state.score;
+}
+
+void invalidate_playfield() {
+  shown_valid = false;
+  shown_score = -1;
 }
 
 void draw_lives_line() {
@@ -127,7 +205,10 @@ void draw_status_panel() {
   const HighScoreEntry& best = high_scores.entries[0];
   // A name field without its terminator is cut at the field's end.
   std::snprintf(path_buffer, kPathBufferSize, "%.*s", static_cast<int>(sizeof best.name), best.name);
+  // However wide its characters, the name stays on the plate.
+  set_clip_rect(screen, kPanelX, kBestNameY, kPlateRight, SCREEN_H - 1);
   panel_line(path_buffer, kBestNameY, kTextColor);
+  set_clip_rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
   std::snprintf(path_buffer, kPathBufferSize, "%06d", best.score);
   panel_line(path_buffer, kBestScoreY, kTextColor);
 }

@@ -3,8 +3,6 @@
 
 #include "maze/safe_write.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kRecordWords = static_cast<int>(kMapRecordBytes / 2);
@@ -63,19 +61,16 @@ void encode_map_record(const MapRecord& map, unsigned char out[kMapRecordBytes])
 }
 
 long read_map_file(const char* path, MapRecord& map) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return -1;
   unsigned char bytes[kMapRecordBytes];
-  const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  decode_map_record(bytes, got, map);
-  return static_cast<long>(got);
+  const long got = read_file_start(path, bytes, sizeof bytes);
+  if (got < 0) return -1;
+  decode_map_record(bytes, static_cast<std::size_t>(got), map);
+  return got;
 }
 
 bool write_map_file(const char* path, const MapRecord& map) {
   unsigned char bytes[kMapRecordBytes];
   encode_map_record(map, bytes);
-
   return write_file_safely(path, bytes, sizeof bytes);
 }
 

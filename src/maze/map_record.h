@@ -49,10 +49,11 @@ std::size_t decode_map_record(const unsigned char* bytes, std::size_t size, MapR
 void encode_map_record(const MapRecord& map, unsigned char out[kMapRecordBytes]);
 
 // Reads a map file into the record as one block: returns the bytes read (a short
-// file leaves the rest of the record as it was), or -1 when it cannot be opened.
+// file leaves the rest of the record as it was), or -1 when it is no plain file
+// or cannot be opened.
 long read_map_file(const char* path, MapRecord& map);
-// Writes the record as one 996-byte block beside the target, then renames it
-// over the target; an existing file is untouched unless the whole write worked.
+// Writes the record as one 996-byte block with write_file_safely: an existing
+// file keeps its links, mode and owner, and is untouched unless the whole write worked.
 bool write_map_file(const char* path, const MapRecord& map);
 
 // NEW: every tile blank floor, default item values, three monsters; the

@@ -171,6 +171,39 @@ std::vector<MazeProblem> check_maze(const MapRecord& map) {
   return problems;
 }
 
+bool find_endless_problem(const MapRecord& map, MazeProblem& problem) {
+  bool eaten[kMazeTiles][kMazeTiles];
+  find_eaten_tiles(map, eaten);
+  int eatable = 0, present = 0;
+  int stuck_x = -1, stuck_y = -1;
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      const int code = map.tiles[x][y];
+      if (!is_dot_code(code)) continue;
+      ++present;
+      // Item kind 0 counts as a dot but blocks: it is never eaten.
+      if (code != kItemKindZero && eaten[x][y]) {
+        ++eatable;
+      } else if (stuck_x < 0) {
+        stuck_x = x, stuck_y = y;
+      }
+    }
+  }
+  if (map.dot_count >= 0 && map.dot_count <= eatable) return false;
+  const std::string where =
+      "column " + std::to_string(stuck_x) + ", row " + std::to_string(stuck_y);
+  if (stuck_x < 0 || map.dot_count < 0)
+    problem = {MazePart::kDots, -1, -1,
+               "The maze counts " + std::to_string(map.dot_count) + " dots but holds " +
+                   std::to_string(present) + "."};
+  else if (map.tiles[stuck_x][stuck_y] == kItemKindZero)
+    problem = {MazePart::kTile, stuck_x, stuck_y,
+               "Item kind 0 at " + where + " counts as a dot but cannot be eaten."};
+  else
+    problem = {MazePart::kTile, stuck_x, stuck_y, "A dot at " + where + " cannot be reached."};
+  return true;
+}
+
 void locate_problem(const MazeSource& source, const MazeProblem& problem, int& line, int& column) {
   if (problem.x >= 0 && problem.y >= 0 && problem.x < kMazeTiles && problem.y < kMazeTiles) {
     line = source.row_lines[problem.y];

@@ -1,10 +1,27 @@
-// Writing a whole file so that the file it replaces survives any failure.
+// Reading and writing the player's own files (maze files, the high-score
+// table) so that no failure costs what they held and a save keeps the file
+// what it was: its links, its mode, its owner.
 #pragma once
 
 #include <cstddef>
 
-// Writes the bytes to "<path>.new" beside the target and renames that over the
-// target only after the whole write and close succeeded; otherwise the new file
-// is removed and the old one stays as it was. A target the user may not write
-// is refused, as opening it for writing would be. Returns whether it worked.
+// Replaces the contents of the file at `path` with the bytes; true when the
+// whole of them is on disk and closed. An existing file is never left
+// half-written:
+// - A symbolic link is followed: the real file is the one written, the link stays.
+// - Normally the bytes go to a new file beside the real one, which takes its
+//   mode, owner and group and is then renamed over it.
+// - Where a rename could not keep the file itself (more than one hard link,
+//   an owner or group the writer may not give the new file, a directory that
+//   takes no new file), the file is written in place, after a complete copy
+//   of its old contents ("<file>~" beside it, else in the temporary directory)
+//   that is removed only once the new contents are written and closed. When
+//   the write fails, the old contents are put back; the copy stays when even
+//   that fails.
+// A file the writer may not write, or one that is not a plain file, is refused.
 bool write_file_safely(const char* path, const unsigned char* bytes, std::size_t size);
+
+// Reads up to `size` bytes from the start of a plain file: the count read, or
+// -1 when there is no such plain file or it cannot be opened or read. A named
+// pipe or a device is refused at once instead of blocking the game.
+long read_file_start(const char* path, unsigned char* bytes, std::size_t size);

@@ -1,6 +1,8 @@
 // The shell's shared records and the small helpers every screen uses.
 #include "shell/shell.h"
 
+#include "shell/game_clock.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,9 +35,29 @@ void copy_text(char* dest, std::size_t size, const char* text) {
 void yield_pass() {
   if (pass_hook) {
     pass_hook();
-    return;
+  } else if (frame_clock_started()) {
+    wait_for_frame();
+  } else {
+    rest(1);
   }
-  rest(1);
+}
+
+void yield_tracking_pass() {
+  if (pass_hook) {
+    pass_hook();
+  } else {
+    rest(1);
+  }
+}
+
+bool escape_pressed(bool& seen_up) {
+  if (!key[KEY_ESC]) {
+    seen_up = true;
+    return false;
+  }
+  if (!seen_up) return false;
+  while (key[KEY_ESC]) yield_pass();
+  return true;
 }
 
 void save_screenshot(const char* name) {
@@ -43,6 +65,8 @@ void save_screenshot(const char* name) {
   get_pallete(palette);
   BITMAP* shot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
   if (!shot) return;
-  save_pcx(name, shot, palette);  // a failed screenshot is ignored
+  // A failed screenshot is otherwise ignored, but not left behind cut short
+  // (a full disk leaves an empty file).
+  if (save_pcx(name, shot, palette) != 0) std::remove(name);
   destroy_bitmap(shot);
 }

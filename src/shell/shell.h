@@ -38,10 +38,22 @@ bool file_present(const char* name);
 // Copies text into a fixed field of `size` bytes, cutting it and always terminating.
 void copy_text(char* dest, std::size_t size, const char* text);
 
-// Every polling loop calls this once per pass: it gives the processor back.
+// Every polling loop calls this once per pass: it sleeps until the next frame
+// of the game's 60 Hz clock, so a screen polls at the display's rate.
 // Tests install a hook here to script the mouse and keyboard between passes.
 void yield_pass();
+// A pass of a loop that must see every cell the pointer crosses (a paint
+// stroke): it sleeps a millisecond, as often as the pointer's moves arrive.
+void yield_tracking_pass();
 extern void (*pass_hook)();
 
-// Saves the whole visible screen with the current palette as a PCX file.
+// Saves the whole visible screen with the current palette as a PCX file; one
+// that could not be written whole is removed.
 void save_screenshot(const char* name);
+
+// ESC as a screen's way out: true once a press of ESC that began while the
+// screen was shown has been released. `seen_up` starts false on entering the
+// screen and after every sub-screen, so a key still held from the screen
+// before is not taken; waiting for the release keeps the caller from seeing
+// it too. One press leaves one screen.
+bool escape_pressed(bool& seen_up);

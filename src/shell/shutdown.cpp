@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frontend/high_scores.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 
@@ -50,7 +51,7 @@ std::string closing_banner() {
 
 void shut_down() {
   stop_midi();
-  fade_out(kShutdownFadeSpeed);
+  paced_fade_out(kShutdownFadeSpeed);
   save_high_scores();
   allegro_exit();
   std::fputs(closing_banner().c_str(), stdout);

@@ -6,6 +6,7 @@
 
 #include "frontend/high_scores.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "shell/startup.h"
@@ -24,19 +25,40 @@ void fatal_library_error(const char* what) {
 }
 
 // The library falls back to its silent drivers when it finds no sound
-// device; both silent counts as no sound at all.
+// device; both silent counts as no sound at all. Its synthesiser fails
+// without a sound patch set, and takes the whole set-up with it: the samples
+// are then set up alone, and the lines say which of the two is silent.
 void install_sound_drivers() {
   std::printf("Installing sound...\n");
-  bool silent = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) != 0 ||
-                (digi_driver->id == DIGI_NONE && midi_driver->id == MIDI_NONE);
-  if (silent) {
+  bool installed = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0;
+  char music_failure[ALLEGRO_ERROR_SIZE] = "";
+  if (!installed) {
+    copy_text(music_failure, sizeof music_failure, allegro_error);
+    installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, NULL) == 0;
+  }
+  const bool samples = installed && digi_driver->id != DIGI_NONE;
+  const bool tunes = installed && midi_driver->id != MIDI_NONE;
+  if (!samples && !tunes) {
     std::printf("No sound and music drivers found\n");
     settings.sound_on = 0;
     settings.music_on = 0;
     return;
   }
-  std::printf("Sound driver %s %s\n", digi_driver->name, digi_driver->desc);
-  std::printf("Music driver %s %s\n", midi_driver->name, midi_driver->desc);
+  if (samples) {
+    std::printf("Sound driver %s %s\n", digi_driver->name, digi_driver->desc);
+  } else {
+    std::printf("Sound driver none: the samples stay silent\n");
+    settings.sound_on = 0;
+  }
+  if (tunes) {
+    std::printf("Music driver %s %s\n", midi_driver->name, midi_driver->desc);
+  } else if (music_failure[0]) {
+    std::printf("Music driver none: the tunes stay silent (%s)\n", music_failure);
+    settings.music_on = 0;
+  } else {
+    std::printf("Music driver none: the tunes stay silent\n");
+    settings.music_on = 0;
+  }
   set_volume(settings.sound_volume, settings.music_volume);
 }
 
@@ -75,6 +97,7 @@ void start_up() {
   }
   install_mouse();
   install_timer();
+  start_frame_clock();
   install_keyboard();
   install_joystick(JOY_TYPE_AUTODETECT);
 

@@ -2,6 +2,7 @@
 #include "editor/editor.h"
 #include "frontend/game_menu.h"
 #include "resources/resources.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "shell/startup.h"
@@ -31,17 +32,18 @@ void create_title_buttons() {
 
 void draw_title_screen() {
   show_mouse(NULL);
-  fade_out(kFadeStraightToBlack);
+  paced_fade_out(kFadeStraightToBlack);
   blit(kiv_bitmap(kKivTitlePicture), screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   game_button->draw();
   editor_button->draw();
   exit_button->draw();
   show_mouse(NULL);
-  fade_in(kiv_palette(kKivTitlePalette), kTitleFadeInSpeed);
+  paced_fade_in(kiv_palette(kKivTitlePalette), kTitleFadeInSpeed);
   show_mouse(screen);
 }
 
 void run_title_screen() {
+  bool escape_seen_up = false;
   for (;;) {
     // No wait for release: a held F10 writes the picture on every pass.
     if (key[KEY_F10]) save_screenshot("editor.pcx");
@@ -50,12 +52,14 @@ void run_title_screen() {
       run_game_menu();
       draw_title_screen();
       play_random_tune();
+      escape_seen_up = false;
     } else if (editor_button->poll()) {
       stop_midi();
       run_editor();
       draw_title_screen();
       play_random_tune();
-    } else if (exit_button->poll() || key[KEY_ESC]) {
+      escape_seen_up = false;
+    } else if (exit_button->poll() || escape_pressed(escape_seen_up)) {
       break;
     }
     yield_pass();

@@ -79,6 +79,14 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2) {
   return x1 < mouse_x && mouse_x < x2 && y1 < mouse_y && mouse_y < y2;
 }
 
+void use_dialog_colours() {
+  constexpr int kDialogInk = 8;
+  constexpr int kDialogPaper = 47;
+  gui_fg_color = kDialogInk;
+  gui_bg_color = kDialogPaper;
+  gui_mg_color = kShadowColor;
+}
+
 void draw_bevel(int x1, int y1, int x2, int y2, int top_left_color, int bottom_right_color) {
   // The order decides the corners: bottom-left ends top-left coloured,
   // top-right ends bottom-right coloured.
@@ -102,4 +110,19 @@ void textout_centre_shadow(BITMAP* bmp, FONT* f, const char* text, int x, int y,
 #pragma GCC diagnostic pop
   textout_centre_ex(bmp, f, text, x + 1, y + 1, shadow_color, -1);
   textout_centre_ex(bmp, f, text, x, y, color, -1);
+}
+
+void textout_outline(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                     int outline_color) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx || dy) textout_ex(bmp, f, text, x + dx, y + dy, outline_color, -1);
+    }
+  }
+  textout_ex(bmp, f, text, x, y, color, -1);
+}
+
+void textout_centre_outline(BITMAP* bmp, FONT* f, const char* text, int x, int y, int color,
+                            int outline_color) {
+  textout_outline(bmp, f, text, x - text_length(f, text) / 2, y, color, outline_color);
 }

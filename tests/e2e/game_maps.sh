@@ -28,10 +28,11 @@ _corridor_tile() {  # x y -> tile code
   echo 101
 }
 
-# write_corridor_map FILE MONSTER_COUNT
+# write_corridor_map FILE MONSTER_COUNT [DOT_COUNT]: the header's dot count is
+# the dots present unless given.
 write_corridor_map() {
-  local file=$1 monsters=$2 out="" x y kind
-  out+=$(_word 15)$(_word 15)$(_word 1)$(_word 1)$(_word "$monsters")$(_word $CORRIDOR_DOTS)
+  local file=$1 monsters=$2 dots=${3:-$CORRIDOR_DOTS} out="" x y kind
+  out+=$(_word 15)$(_word 15)$(_word 1)$(_word 1)$(_word "$monsters")$(_word "$dots")
   for x in $(seq 0 21); do
     for y in $(seq 0 21); do
       out+=$(_word "$(_corridor_tile "$x" "$y")")

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The game menu and the screens it opens, seen from outside: View High Scores
 # with Reset, Exit and ESC; Options left only by Exit; Credits left by a key;
-# the menu left by Previous Menu and by ESC. Screens are told apart by where
-# their frames and button corners sit on the captured X screen.
+# the menu left by Previous Menu and by ESC; one ESC leaves one screen only.
+# Screens are told apart by where their frames and button corners sit on the
+# captured X screen.
 source "$(dirname "$0")/lib.sh"
 
 GAME_X=80 GAME_Y=242          # the title's GAME button
@@ -14,16 +15,6 @@ OPTIONS_EXIT_X=320 OPTIONS_EXIT_Y=415
 
 source "$(dirname "$0")/screens.sh"
 
-# The title with GAME held pressed, MAP EDITOR and EXIT released: the title
-# buttons' highlight and shadow swapped on GAME alone.
-is_title_game_pressed() {
-  local shadow highlight
-  shadow=$(rgb 150 315) highlight=$(rgb 10 290)
-  [ "$shadow" != "$highlight" ] && [ "$(rgb 10 230)" = "$shadow" ] &&
-    [ "$(rgb 150 255)" = "$highlight" ] && [ "$(rgb 10 260)" = "$highlight" ] &&
-    [ "$(rgb 150 285)" = "$shadow" ]
-}
-
 # The title loop is running when a held F10 writes "editor.pcx".
 wait_for_title() {
   rm -f editor.pcx
@@ -34,24 +25,12 @@ wait_for_title() {
   rm -f editor.pcx
 }
 
-# ESC is only sampled, so it is held until the screen has taken it; but the
-# title loop samples it too and would end the game if it were still down.
-# So the left button is first held down where the title's GAME button lies
-# (nothing there on the menu or the high-score view): the title loop's first
-# pass then stays in GAME's press, shown pressed, until the button is let go.
-# ESC is released while it waits there, and the press is dragged off GAME
-# before the button comes up, which counts as no click.
-escape_to_title() {
-  move_pointer $GAME_X $GAME_Y
-  mouse_down
+# ESC is held down a while and released: the screen it was pressed on goes,
+# the one under it stays (the menu's buttons, or the title loop answering F10).
+escape_once() {
   key_down Escape
-  wait_for_screen is_title_game_pressed
+  sleep 0.4
   key_up Escape
-  sleep 0.2
-  move_pointer 320 400
-  sleep 0.1
-  mouse_up
-  wait_for_title
 }
 
 open_menu() {
@@ -87,7 +66,7 @@ is_options || fail "ESC left the options screen"
 click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
 wait_for_screen is_menu
 
-note "Credits: the text rises until a key is pressed"
+note "Credits: the text rises until a key is pressed; ESC leaves the credits alone"
 click $MENU_X $MENU_CREDITS_Y
 sleep 3
 capture
@@ -96,18 +75,23 @@ is_menu && fail "the credits did not open"
 sleep 0.5
 capture
 [ "$(md5sum <"$SHOT")" != "$first" ] || fail "the credits do not move"
-press_key space
+escape_once
 wait_for_screen is_menu
+sleep 0.5
+capture
+is_menu || fail "one ESC on the credits left the menu too"
 
 note "Previous Menu returns to the title"
 click $MENU_X $MENU_PREVIOUS_Y
 wait_for_title
 
-note "ESC leaves the menu"
+note "ESC leaves the menu for the title screen, and no further"
 open_menu
-escape_to_title
+escape_once
+wait_for_title
+kill -0 "$GAME_PID" 2>/dev/null || fail "one ESC on the menu ended the game"
 
-note "Reset in the high-score view; ESC there leaves the view (and the menu, still sampling it)"
+note "Reset in the high-score view; ESC there leaves the view for the menu"
 open_menu
 click $MENU_X $MENU_SCORES_Y
 wait_for_screen is_high_scores
@@ -115,7 +99,13 @@ click $SCORES_RESET_X $SCORES_BUTTON_Y
 sleep 0.3
 capture
 is_high_scores || fail "Reset left the high-score view"
-escape_to_title
+escape_once
+wait_for_screen is_menu
+sleep 0.5
+capture
+is_menu || fail "one ESC in the high-score view left the menu too"
+click $MENU_X $MENU_PREVIOUS_Y
+wait_for_title
 
 click $TITLE_EXIT_X $TITLE_EXIT_Y
 wait_exit

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A whole game on a custom maze, after choosing Easy in Options: GAME, Options,
-# a refused short map file, Custom Game, the file selector, RIGHT held until the corridor is cleared,
-# the name typed, the high-score screen, Exit, Previous Menu, EXIT. Then
+# a refused short map file and a refused endless one, Custom Game, the file
+# selector, RIGHT held until the corridor is cleared, the name typed, the high-score screen, Exit, Previous Menu, EXIT. Then
 # "kiv.hsc" holds the name, the Easy score (the dots' values, no bonus) and level 1.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
@@ -34,6 +34,18 @@ sleep 1
 screen_capture "$WORK/menu_again.png"
 same_region "$WORK/menu.png" "$WORK/menu_again.png" $ALERT_W $ALERT_H $ALERT_X $ALERT_Y ||
   fail "the menu did not come back as it was after OK"
+
+note "a maze that could never end (it counts a dot more than it holds) is refused the same way"
+write_corridor_map "$WORK/endless.map" 0 $((CORRIDOR_DOTS + 1))
+start_custom_map endless.map
+screen_capture "$WORK/refused_endless.png"
+same_region "$WORK/menu.png" "$WORK/refused_endless.png" $ALERT_W $ALERT_H $ALERT_X $ALERT_Y &&
+  fail "no alert over the menu for a maze that cannot end"
+press_key Return
+sleep 1
+screen_capture "$WORK/menu_again.png"
+same_region "$WORK/menu.png" "$WORK/menu_again.png" $ALERT_W $ALERT_H $ALERT_X $ALERT_Y ||
+  fail "the menu did not come back as it was after OK on the endless maze"
 
 note "Custom Game on corridor.map, RIGHT held until the maze is cleared"
 start_custom_map corridor.map

@@ -2,6 +2,7 @@
 # Sound out of the box: on a machine whose ALSA default device works, the game
 # finds the real digital and MIDI drivers with nothing but what the build laid
 # out in the run directory, the title tune is heard, and so is a sample cue.
+# Without a working patch set only the tunes are silent.
 #
 # There is no sound card here, so ALSA's default device is pointed at a file
 # (the file plugin over the null device) through the scratch HOME's .asoundrc:
@@ -84,5 +85,39 @@ note "music off: $((values / 2)) frames, RMS $rms, peak $peak"
 read -r values rms peak <<<"$(rms_and_peak "$WORK/click.raw")"
 note "button click: $((values / 2)) frames, RMS $rms, peak $peak"
 [ "$peak" -ge "$MIN_CLICK_PEAK" ] || fail "the button click is silent: peak $peak below $MIN_CLICK_PEAK"
+stop_game
+
+# The tunes need the patch set, the samples do not: without it, or with a
+# damaged one, the samples still play and the lines say the tunes are silent.
+mv patches.dat patches.good
+for patches in missing damaged; do
+  note "patches.dat $patches: the samples play, the tunes stay silent"
+  rm -f patches.dat "$OUT"
+  [ "$patches" = damaged ] && head -c 1000 patches.good >patches.dat
+  start_game
+  wait_title_screen
+  sed -n 3p stdout.txt | grep -q '^Sound driver ALSA ' ||
+    fail "no ALSA sound driver line: $(sed -n 3p stdout.txt)"
+  sed -n 4p stdout.txt | grep -q '^Music driver none: the tunes stay silent' ||
+    fail "the music line does not say the tunes are silent: $(sed -n 4p stdout.txt)"
+  quiet_from=$(stat -c %s "$OUT")
+  sleep 1
+  click_from=$(stat -c %s "$OUT")
+  click $GAME_X $GAME_Y
+  wait_for_screen is_menu
+  sleep 0.5
+  click_to=$(stat -c %s "$OUT")
+  segment "$OUT" "$quiet_from" "$click_from" >"$WORK/quiet.raw"
+  segment "$OUT" "$click_from" "$click_to" >"$WORK/click.raw"
+  read -r values rms peak <<<"$(rms_and_peak "$WORK/quiet.raw")"
+  note "title without tunes: $((values / 2)) frames, peak $peak"
+  [ "$values" -gt 0 ] || fail "the device took nothing on the title screen"
+  [ "$peak" -le "$QUIET_PEAK" ] || fail "a tune plays without its patch set: peak $peak"
+  read -r values rms peak <<<"$(rms_and_peak "$WORK/click.raw")"
+  note "button click: $((values / 2)) frames, peak $peak"
+  [ "$peak" -ge "$MIN_CLICK_PEAK" ] || fail "the button click is silent: peak $peak below $MIN_CLICK_PEAK"
+  stop_game
+done
+mv patches.good patches.dat
 
 e2e_pass

@@ -75,10 +75,12 @@ check_default_scores
 note "ESC: same ending"
 rm -f kiv.hsc
 run_to_title
-# ESC is only sampled: hold it until the game has gone.
+# ESC held: nothing happens until it is released; then the game ends.
 key_down Escape
-wait_exit
+sleep 0.5
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while ESC was still down"
 key_up Escape
+wait_exit
 expect_eq 0 "$GAME_STATUS" "exit status after ESC"
 check_banner
 check_default_scores
@@ -90,9 +92,8 @@ wait_for_file editor.pcx
 expect_eq "640 480" "$(pcx_size editor.pcx)" "editor.pcx size"
 # The EXIT button's outer top-left corner is its highlight colour, 110.
 expect_eq 110 "$(pcx_pixel editor.pcx 10 290 | cut -d' ' -f1)" "EXIT button corner colour"
-key_down Escape
+press_key Escape
 wait_exit
-key_up Escape
 expect_eq 0 "$GAME_STATUS" "exit status"
 
 note "a kept kiv.hsc: a short file keeps what it has, a name with no terminator is cut at 15"
@@ -101,9 +102,8 @@ note "a kept kiv.hsc: a short file keeps what it has, a name with no terminator 
   printf '\x10\0\0\0\x02\0\0\0Bo\0'                # 16, level 2, short record cut after the name
 } >kiv.hsc
 run_to_title
-key_down Escape
+press_key Escape
 wait_exit
-key_up Escape
 expect_eq 0 "$GAME_STATUS" "exit status with a short kiv.hsc"
 expect_eq 360 "$(stat -c %s kiv.hsc)" "rewritten kiv.hsc size"
 expect_eq "$(printf '\x39\x30\0\0\x07\0\0\0Sixteen-letters\0' | od -An -tx1 | tr -d ' \n')" \
@@ -126,6 +126,16 @@ expect_eq 1 "$status" "exit status with an unreadable kiv.hsc"
 expect_eq "Error: Error reading file: kiv.hsc
 Delete it and try running again." "$(tail -n 3 stdout.txt)" "unreadable kiv.hsc message"
 expect_eq '\n\n' "$(tail -c 2 stdout.txt | od -An -c | tr -d ' ')" "blank line after the message"
+rm -f kiv.hsc
+
+note "kiv.hsc a named pipe: start-up stops with the message instead of waiting on it"
+mkfifo kiv.hsc
+start_game
+wait_exit
+expect_eq 1 "$GAME_STATUS" "exit status with a named pipe as kiv.hsc"
+expect_eq "Error: Error reading file: kiv.hsc
+Delete it and try running again." "$(tail -n 3 stdout.txt)" "named pipe message"
+[ -p kiv.hsc ] || fail "the named pipe was replaced"
 rm -f kiv.hsc
 
 note "set3.dat missing: message and status 1, no graphics mode"

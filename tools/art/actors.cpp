@@ -107,7 +107,8 @@ void paint_monster(Canvas& c, float ox, float oy, float size, bool edible, int p
   Ramp r = edible ? ramp::kBlue : ramp::kGhost;
   paint(c, body, [&](float x, float y) {
     float d = std::hypot(x - px(7), y - py(5)) / (14 * s);
-    return edible ? mix(ramp_colour(r, 0.55f), ramp_colour(r, 0.22f), std::min(d, 1.0f))
+    // The edible look is a pale blue, as bright on the night floor as the normal one.
+    return edible ? mix(ramp_colour(r, 1.0f), ramp_colour(r, 0.7f), std::min(d, 1.0f))
                   : mix(ramp_colour(r, 0.95f), ramp_colour(r, 0.45f), std::min(d, 1.0f));
   });
   if (!edible) {
@@ -118,13 +119,13 @@ void paint_monster(Canvas& c, float ox, float oy, float size, bool edible, int p
     paint(c, circle(px(13.6f), py(9.2f), 1.3f * s), ramp_colour(ramp::kBlood, 0.8f));
     paint(c, ellipse(px(10), py(13.6f), 2.0f * s, 1.6f * s), rgb(20, 4, 10));
   } else {
-    // Small scared eyes and a wobbling mouth.
-    paint(c, circle(px(7), py(8.5f), 1.6f * s), ramp_colour(ramp::kFrost, 1.0f));
-    paint(c, circle(px(13), py(8.5f), 1.6f * s), ramp_colour(ramp::kFrost, 1.0f));
+    // Small dark scared eyes and a wobbling mouth on the pale body.
+    paint(c, circle(px(7), py(8.5f), 1.7f * s), ramp_colour(ramp::kNight, 0.0f));
+    paint(c, circle(px(13), py(8.5f), 1.7f * s), ramp_colour(ramp::kNight, 0.0f));
     for (int i = 0; i < 4; i++) {
       float x0 = 4.5f + i * 2.75f;
       float y0 = (i % 2) ? 12.4f : 14.2f, y1 = (i % 2) ? 14.2f : 12.4f;
-      paint(c, thick_line(px(x0), py(y0), px(x0 + 2.75f), py(y1), 1.2f * s), ramp_colour(ramp::kRose, 0.85f));
+      paint(c, thick_line(px(x0), py(y0), px(x0 + 2.75f), py(y1), 1.2f * s), ramp_colour(ramp::kRose, 0.35f));
     }
   }
 }

@@ -48,7 +48,12 @@ void write_font(const std::string& folder, const std::string& name, const std::s
     Glyph g;
     g.width = std::max(1, int((slot->advance.x + 32) >> 6));
     int left = std::max(0, slot->bitmap_left);
-    g.width = std::max(g.width, left + int(slot->bitmap.width));
+    if (FT_IS_FIXED_WIDTH(face)) {
+      // Every box keeps the one advance: ink that would run past it moves left.
+      left = std::max(0, std::min(left, g.width - int(slot->bitmap.width)));
+    } else {
+      g.width = std::max(g.width, left + int(slot->bitmap.width));
+    }
     g.ink.assign(g.width * height, 0);
     for (int y = 0; y < int(slot->bitmap.rows); y++) {
       for (int x = 0; x < int(slot->bitmap.width); x++) {

@@ -320,7 +320,8 @@ std::vector<ArtObject> make_screens(const std::string& folder, const std::string
   add(make_game_over(), 8, game);
   add(make_panel_upper(), 9, game);
   add(make_unused(), 10, game);
-  write_font(folder, "k_11.pcx", font_folder + "/DejaVuSans.ttf", 13);
+  // Monospaced, so names fit their field and the table's columns line up.
+  write_font(folder, "k_11.pcx", font_folder + "/DejaVuSansMono.ttf", 13);
   objects.push_back({"FONT", "k_11.pcx"});
   add(make_menu_logo(), 12, game);
   add(make_editor_pattern(), 13, game);

@@ -56,17 +56,24 @@ int compile_maze(const char* source_path, const char* map_path) {
   return 0;
 }
 
+// A map file is exactly one record: dump and check take the same files.
+bool decode_map_file(const char* path, const std::string& bytes, MapRecord& map) {
+  if (bytes.size() != kMapRecordBytes) {
+    std::fprintf(stderr, "%s: %zu bytes, a map file holds %zu\n", path, bytes.size(), kMapRecordBytes);
+    return false;
+  }
+  decode_map_record(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), map);
+  return true;
+}
+
 int dump_map(const char* map_path, const char* out_path) {
-  MapRecord map;
-  const long got = read_map_file(map_path, map);
-  if (got < 0) {
+  std::string bytes;
+  if (!read_whole_file(map_path, bytes)) {
     std::fprintf(stderr, "%s: cannot open the map file\n", map_path);
     return 1;
   }
-  if (got != static_cast<long>(kMapRecordBytes)) {
-    std::fprintf(stderr, "%s: %ld bytes, a map file holds %zu\n", map_path, got, kMapRecordBytes);
-    return 1;
-  }
+  MapRecord map;
+  if (!decode_map_file(map_path, bytes, map)) return 1;
   const std::string text = format_maze_text(map);
   if (!out_path) {
     std::fputs(text.c_str(), stdout);
@@ -100,12 +107,8 @@ int check_file(const char* path) {
     }
     return static_cast<int>(problems.size());
   }
-  if (bytes.size() != kMapRecordBytes) {
-    std::fprintf(stderr, "%s: %zu bytes, a map file holds %zu\n", path, bytes.size(), kMapRecordBytes);
-    return 1;
-  }
   MapRecord map;
-  decode_map_record(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), map);
+  if (!decode_map_file(path, bytes, map)) return 1;
   const std::vector<MazeProblem> problems = check_maze(map);
   // A map file has no lines: name the tile by its column and row.
   for (const MazeProblem& p : problems) {

@@ -45,6 +45,19 @@ class ArtTest : public HeadlessTest {
     const RGB& c = colour(palette, index);
     return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
   }
+  // Contrast of two palette colours, 1 (none) to 21 (black on white).
+  static double contrast(int palette, int a, int b) {
+    auto luminance = [&](int i) {
+      const RGB& c = colour(palette, i);
+      auto channel = [](int six_bit) {
+        double v = six_bit / 63.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  }
 };
 
 struct Caption {
@@ -90,6 +103,38 @@ TEST_F(ArtTest, TextFontFitsItsLinesAndThePanel) {
   EXPECT_GE(text_height(heading()), 12);
 }
 
+// The widest character of the text font, written `count` times.
+std::string widest_run(FONT* f, int count) {
+  char widest = ' ';
+  char one[2] = {0, 0};
+  for (int c = ' '; c <= '~'; c++) {
+    one[0] = char(c);
+    int w = text_length(f, one);
+    one[0] = widest;
+    if (w > text_length(f, one)) widest = char(c);
+  }
+  return std::string(count, widest);
+}
+
+TEST_F(ArtTest, TextFontFitsTheNameFieldTheTableAndThePanel) {
+  // Name entry: the name starts at x 155 with the cursor after it, inside the
+  // field (150,200)-(290,240): fourteen of the widest characters and the cursor.
+  const std::string longest_name = widest_run(text(), 14);
+  EXPECT_LE(155 + text_length(text(), longest_name.c_str()) + text_length(text(), "_"), 289);
+  EXPECT_LE(212 + text_height(text()), 239);
+  // Table rows: names of places 1-9 and 10-15 start at the same x; the longest
+  // row stays left of the scores at 380, a seven-digit score left of the levels at 460.
+  EXPECT_EQ(text_length(text(), " 9     "), text_length(text(), "10     "));
+  const std::string row = "15     " + widest_run(text(), 15);
+  EXPECT_LT(55 + text_length(text(), row.c_str()), 380);
+  EXPECT_LT(380 + text_length(text(), "9999999"), 460);
+  EXPECT_LE(450 + text_length(text(), "Level"), 639);
+  // Status panel: the best name (up to fifteen characters) on the plate, which
+  // ends at x 632; the credits' lines on the screen.
+  EXPECT_LE(500 + text_length(text(), widest_run(text(), 15).c_str()), 633);
+  EXPECT_LE(text_length(text(), "Level Design: the Gloomhaunt developers"), 620);
+}
+
 // A 3 by 3 maze with a wall in the middle and walls on the sides in `joins`
 // (bit 0 above, 1 right, 2 below, 3 left) gives the piece the game picks.
 int piece_for(int joins) {
@@ -130,12 +175,60 @@ TEST_F(ArtTest, WallPiecesJoinExactlyTheirNeighboursWithoutSeams) {
           if (band.empty()) band = edge;
           EXPECT_EQ(edge, band) << "set " << s << " piece " << k << " side " << side;
         } else {
-          EXPECT_EQ(edge, std::string(20, '.')) << "set " << s << " piece " << k << " side " << side;
+          // Floor lies beyond; only an end where a joined side begins is wall.
+          // The sides met at the edge's first and last pixel (masks run left to
+          // right and top to bottom).
+          const int first_end[4] = {3, 0, 3, 0}, last_end[4] = {1, 2, 1, 2};
+          std::string open(20, '.');
+          if (joins & (1 << first_end[side])) open[0] = edge[0];
+          if (joins & (1 << last_end[side])) open[19] = edge[19];
+          EXPECT_EQ(edge, open) << "set " << s << " piece " << k << " side " << side;
         }
       }
     }
   }
-  EXPECT_GE(std::count(band.begin(), band.end(), '#'), 10);
+  // A joined side is wall from corner to corner, whatever lies beyond its ends.
+  EXPECT_EQ(band, std::string(20, '#'));
+}
+
+// Walls drawn as the game draws them: every wall tile of the maze with its piece.
+BITMAP* draw_walls(const MapRecord& m, DATAFILE* set) {
+  BITMAP* out = create_bitmap(kMazeTiles * 20, kMazeTiles * 20);
+  clear_bitmap(out);
+  for (int x = 0; x < kMazeTiles; x++)
+    for (int y = 0; y < kMazeTiles; y++)
+      if (is_wall_code(m.tiles[x][y]))
+        draw_sprite(out, static_cast<BITMAP*>(set[tile_index(m.tiles[x][y])].dat), x * 20, y * 20);
+  return out;
+}
+
+// Blocks two, three and four tiles thick are solid inside, with no hole where
+// four pieces meet; thin runs keep the floor beside them.
+TEST_F(ArtTest, ThickWallBlocksAreSolid) {
+  MapRecord m;
+  for (auto& column : m.tiles)
+    for (auto& t : column) t = kBlankFloor;
+  struct Block {
+    int x0, y0, x1, y1;  // tiles, inclusive
+  } const blocks[] = {{2, 2, 3, 3}, {6, 2, 8, 4}, {11, 2, 14, 5}, {2, 8, 3, 12}, {6, 8, 12, 8}};
+  for (const Block& b : blocks)
+    for (int x = b.x0; x <= b.x1; x++)
+      for (int y = b.y0; y <= b.y1; y++) m.tiles[x][y] = 1;
+  m.tiles[7][12] = m.tiles[8][12] = m.tiles[7][13] = 1;  // an L bend: floor in its inner corner
+  apply_wall_shapes(m);
+  for (int s = 0; s <= kLastWallSet; s++) {
+    BITMAP* walls = draw_walls(m, sets[s]);
+    for (const Block& b : blocks) {
+      // Inside the block's outline less the margin and the rounded outer
+      // corners, every pixel is wall.
+      constexpr int kInset = 5;
+      for (int y = b.y0 * 20 + kInset; y < (b.y1 + 1) * 20 - kInset; y++)
+        for (int x = b.x0 * 20 + kInset; x < (b.x1 + 1) * 20 - kInset; x++)
+          ASSERT_NE(getpixel(walls, x, y), 0) << "set " << s << " hole at " << x << "," << y;
+    }
+    EXPECT_EQ(getpixel(walls, 8 * 20 + 10, 13 * 20 + 10), 0) << "set " << s;
+    destroy_bitmap(walls);
+  }
 }
 
 TEST_F(ArtTest, ItemsAndMarkersShowOnTheFloorAndBlankFloorIsTheFloor) {
@@ -241,6 +334,23 @@ TEST_F(ArtTest, EdibleMonsterLooksUnlikeTheNormalOne) {
     }
   ASSERT_GT(n, 150);
   EXPECT_GT(hue_gap / n, 30);
+}
+
+// The frightened monster stands out on the floor as well as the normal one:
+// the median contrast of its pixels against the floor colour.
+TEST_F(ArtTest, EdibleMonsterShowsOnTheFloorLikeTheNormalOne) {
+  auto median_contrast = [](BITMAP* b) {
+    std::vector<double> c;
+    for (int y = 0; y < b->h; y++)
+      for (int x = 0; x < b->w; x++)
+        if (int p = getpixel(b, x, y)) c.push_back(contrast(kKivGamePalette, p, 0));
+    std::sort(c.begin(), c.end());
+    return c[c.size() / 2];
+  };
+  const double normal = median_contrast(bitmap(kiv2, kMonsterNormal));
+  const double edible = median_contrast(bitmap(kiv2, kMonsterEdible));
+  EXPECT_GE(edible, 7.0) << "normal " << normal;
+  EXPECT_GE(edible, normal * 0.8);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // SAVE and OPEN with scripted answers from the file selector and the alert box.
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "editor/editor_screen.h"
 #include "editor_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -19,6 +18,7 @@ struct Dialogs {
   std::string offered_path;
   std::size_t offered_size = 0;
   std::vector<std::string> alerts;
+  std::vector<std::string> second_lines;
 };
 Dialogs dialogs;
 
@@ -30,27 +30,11 @@ int scripted_choose_file(const char*, char* path, const char*, std::size_t size)
   return 1;
 }
 
-int scripted_ask(const char* line1, const char*, const char*, const char*, const char*, int, int) {
+int scripted_ask(const char* line1, const char* line2, const char*, const char*, const char*, int,
+                 int) {
   dialogs.alerts.push_back(line1);
+  dialogs.second_lines.push_back(line2 ? line2 : "");
   return dialogs.alerts.back() == "File already exists." ? dialogs.overwrite_answer : 1;
-}
-
-std::string read_file(const std::string& path) {
-  std::string bytes;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    std::fclose(f);
-  }
-  return bytes;
-}
-
-void write_file(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
 }
 
 std::string encoded(const MapRecord& map) {
@@ -63,19 +47,13 @@ class MapFilesTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    char pattern[] = "/tmp/kivedit-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = scratch_.path();
     dialogs = Dialogs();
     choose_file = scripted_choose_file;
     ask_user = scripted_ask;
     editor.pretty_on = 0;
   }
-  void TearDown() override {
-    std::string command = "rm -rf " + dir_;
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    EditorTest::TearDown();
-  }
+  ScratchDir scratch_;
   std::string dir_;
 };
 
@@ -102,6 +80,22 @@ TEST_F(MapFilesTest, SaveRecountsWritesTheRecordAndKeepsOnlyTheFileName) {
   EXPECT_EQ(saved, encoded(editor_map));
 }
 
+// A maze that could never be finished is still saved, and then its maker is
+// told why, in the words Custom Game uses to refuse it.
+TEST_F(MapFilesTest, SaveOfAMazeThatCannotEndStillWritesAndSaysWhere) {
+  editor_map.tiles[3][3] = kStartMarker;
+  editor_map.tiles[2][3] = 701;
+  editor_map.tiles[21][5] = 702;  // Kiv wraps past column 21, never onto it
+  dialogs.chosen_path = dir_ + "/unfinished.map";
+  save_map();
+
+  EXPECT_EQ(read_file(dialogs.chosen_path), encoded(editor_map));
+  EXPECT_STREQ(editor.map_name, "unfinished.map");
+  ASSERT_EQ(dialogs.alerts.size(), 1u);
+  EXPECT_EQ(dialogs.alerts[0], "Saved. The maze cannot be finished yet:");
+  EXPECT_EQ(dialogs.second_lines[0], "A dot at column 21, row 5 cannot be reached.");
+}
+
 TEST_F(MapFilesTest, OverwriteOnlyAfterOk) {
   const std::string path = dir_ + "/old.map";
   write_file(path, "old contents");
@@ -124,15 +118,10 @@ TEST_F(MapFilesTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   const std::string path = dir_ + "/keep.map";
   write_file(path, "a good maze");
   dialogs.chosen_path = path;
-  // A file-size limit makes the write itself fail, as a full disk would.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old_limit;
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 100;
-  setrlimit(RLIMIT_FSIZE, &small);
-  save_map();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
+  {
+    FileSizeLimit full(100);  // the write itself fails, as on a full disk
+    save_map();
+  }
 
   EXPECT_EQ(read_file(path), "a good maze");
   EXPECT_STREQ(editor.map_name, "Untitled.map");
@@ -148,23 +137,70 @@ TEST_F(MapFilesTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
 }
 
 TEST_F(MapFilesTest, AWriteProtectedFileIsReportedNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  // Root may write any file: the player here is an ordinary user.
   const std::string path = dir_ + "/guarded.map";
   write_file(path, "a guarded maze");
-  chmod(path.c_str(), 0444);
+  ASSERT_EQ(0, chmod(path.c_str(), 0444));
+  ASSERT_EQ(0, chmod(dir_.c_str(), 0777));  // the directory would take a new file
+  if (running_as_root()) {
+    ASSERT_EQ(0, chown(path.c_str(), kNobody, kNogroup));
+  }
   dialogs.chosen_path = path;
-  save_map();
+  const int saved = run_in_child(
+      [] {
+        save_map();
+        const bool refused =
+            dialogs.alerts ==
+                std::vector<std::string>{"File already exists.", "Error saving file."} &&
+            std::string(editor.map_name) == "Untitled.map";
+        return refused ? 0 : 1;
+      },
+      kOrdinaryUser);
+  EXPECT_EQ(0, saved) << "no refusal, or the name changed";
   EXPECT_EQ(read_file(path), "a guarded maze");
-  EXPECT_EQ(dialogs.alerts,
-            (std::vector<std::string>{"File already exists.", "Error saving file."}));
-  EXPECT_STREQ(editor.map_name, "Untitled.map");
 }
 
-TEST_F(MapFilesTest, LongFileNamesAreCutToTheNameField) {
-  dialogs.chosen_path = dir_ + "/a_very_long_name_for_a_maze.map";
+TEST_F(MapFilesTest, LongFileNamesAreKeptWholeAndCutOnlyInTheNameBox) {
+  const std::string long_name = "averyveryverylongmapname.map";
+  const std::string path = dir_ + "/" + long_name;
+  MapRecord other;
+  new_map(other);
+  other.tiles[4][4] = 305;
+  write_file(path, encoded(other));
+
+  // OPEN, change a tile, SAVE again: the very file opened takes the change.
+  dialogs.chosen_path = path;
+  open_map();
+  EXPECT_EQ(long_name, editor.map_name);
+  editor_map.tiles[6][6] = 702;
+  dialogs.chosen_path.clear();
+  ScratchDir elsewhere;
+  elsewhere.enter();  // a bare name names a file in the working directory
+  int (*offer_as_given)(const char*, char*, const char*, std::size_t) =
+      [](const char*, char* path, const char*, std::size_t size) {
+        dialogs.offered_path = path;
+        return 1;
+      };
+  choose_file = offer_as_given;
   save_map();
-  EXPECT_STREQ(editor.map_name, "a_very_long_name_fo");
-  EXPECT_EQ(read_file(dialogs.chosen_path).size(), kMapRecordBytes);
+  EXPECT_EQ(dialogs.offered_path, long_name);
+  EXPECT_EQ(read_file(elsewhere.file(long_name)), encoded(editor_map));
+  EXPECT_EQ(read_file(elsewhere.file("averyveryverylongma.map")), "") << "a second, cut file";
+  EXPECT_EQ(long_name, editor.map_name);
+
+  // The name box shows the first 19 characters, as it shows a 19-character name.
+  auto name_box = [] {
+    draw_name_box();
+    std::vector<int> pixels;
+    for (int y = 440; y < 460; ++y)
+      for (int x = 445; x < kScreenWidth; ++x) pixels.push_back(getpixel(screen, x, y));
+    return pixels;
+  };
+  const std::vector<int> shown_long = name_box();
+  copy_text(editor.map_name, sizeof editor.map_name, "averyveryverylongma");
+  EXPECT_EQ(shown_long, name_box());
+  copy_text(editor.map_name, sizeof editor.map_name, "averyveryverylongmX");
+  EXPECT_NE(shown_long, name_box()) << "the comparison sees the last character";
 }
 
 TEST_F(MapFilesTest, CancelledSaveStillRecounts) {

@@ -2,16 +2,27 @@
 // entry, the high-score screen, the options screen and the menu's tunes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "editor/editor_screen.h"
+#include "editor/map_files.h"
+#include "frontend/credits.h"
 #include "frontend/game_menu.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/options_screen.h"
+#include "game/game_start.h"
+#include "game/play_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "support/headless.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -30,6 +41,8 @@ class FrontendScreen : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     if (!load_run_datafiles()) GTEST_SKIP() << "no datafiles in " << RUN_DIR;
+    scratch_ = std::make_unique<ScratchDir>();
+    scratch_->enter();  // the game's working directory, where kiv.hsc is written
     settings = Settings();
     cues.clear();
     cue_hook = record_cue;
@@ -44,8 +57,10 @@ class FrontendScreen : public HeadlessTest {
     cue_hook = nullptr;
     random_source = nullptr;
     settings = Settings();
+    scratch_.reset();
   }
   DATAFILE* saved_sounds = nullptr;
+  std::unique_ptr<ScratchDir> scratch_;
 };
 
 // A key as the box reads it: down with its character queued, then let go.
@@ -57,6 +72,13 @@ void add_key(std::vector<InputStep>& steps, int scancode, int ascii) {
 void add_click(std::vector<InputStep>& steps, int x, int y) {
   steps.push_back(mouse_at(x, y, 1));
   steps.push_back(mouse_at(x, y, 0));
+}
+
+// The bytes kiv.hsc holds for a table.
+std::string table_file(const HighScoreTable& table) {
+  unsigned char bytes[kHighScoreFileBytes];
+  encode_high_scores(table, bytes);
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 constexpr int kExitX = 200, kExitY = 435;    // the high-score screen's Exit
@@ -115,6 +137,8 @@ TEST_F(FrontendScreen, QualifyingGameTakesItsPlaceWithTheTypedName) {
     EXPECT_EQ(cues, expected);
     EXPECT_EQ(tunes_started, 1);  // the high-score screen's tune
     EXPECT_TRUE(script_done());
+    // On disk at once, not only at a normal exit.
+    EXPECT_EQ(table_file(high_scores), read_file("kiv.hsc"));
   }
 }
 
@@ -132,12 +156,13 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
   high_scores.entries[3].score = 4242;
   std::vector<InputStep> steps;
   add_click(steps, kResetX, kResetY);
-  steps.push_back(key_press(KEY_ESC, 27));
+  add_key(steps, KEY_ESC, 27);
   script_input(steps);
   run_high_score_screen();
   EXPECT_EQ(high_scores.entries[3].score, 0);
   EXPECT_STREQ(high_scores.entries[3].name, "Kiv-Killer");
   EXPECT_TRUE(script_done());
+  EXPECT_EQ(table_file(high_scores), read_file("kiv.hsc")) << "Reset is on disk at once";
 }
 
 // Centres of the options screen's buttons.
@@ -199,15 +224,172 @@ TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
     if (c.switch_music_off) add_click(steps, kMusicSwitch[0], kMusicSwitch[1]);
     add_click(steps, kOptionsExit[0], kOptionsExit[1]);
     if (c.leave_by_esc)
-      steps.push_back(key_press(KEY_ESC, 27));
+      add_key(steps, KEY_ESC, 27);
     else
       add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
     script_input(steps);
     run_game_menu();
-    key[KEY_ESC] = 0;
     EXPECT_TRUE(script_done());
     EXPECT_EQ(tunes_started, c.tunes) << c.switch_music_off << c.leave_by_esc;
   }
+}
+
+// A press of ESC leaves the screen it began on, once released, and no other:
+// not the high-score screen entered with ESC still held, not the menu under it.
+TEST_F(FrontendScreen, OnePressOfEscLeavesOneScreen) {
+  constexpr int kMenuScores[] = {320, 275};
+  const InputStep held[] = {nothing(), nothing(), nothing()};
+
+  apply_input(key_press(KEY_ESC, 27));  // still down from the screen before
+  std::vector<InputStep> steps(std::begin(held), std::end(held));
+  steps.push_back(key_release(KEY_ESC));
+  steps.push_back(key_press(KEY_ESC, 27));
+  steps.insert(steps.end(), std::begin(held), std::end(held));  // leaves only on release
+  steps.push_back(key_release(KEY_ESC));
+  script_input(steps);
+  run_high_score_screen();
+  EXPECT_TRUE(script_done());
+  EXPECT_FALSE(key[KEY_ESC]);
+
+  steps.clear();
+  tunes_started = 0;
+  add_click(steps, kMenuScores[0], kMenuScores[1]);
+  steps.push_back(key_press(KEY_ESC, 27));
+  steps.insert(steps.end(), std::begin(held), std::end(held));
+  steps.push_back(key_release(KEY_ESC));
+  steps.insert(steps.end(), std::begin(held), std::end(held));  // the menu stays
+  add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
+  script_input(steps);
+  run_game_menu();
+  EXPECT_TRUE(script_done());
+  EXPECT_EQ(tunes_started, 3);  // menu, high scores, menu again
+}
+
+// Every pixel of the credits' text has its shadow (or more text) below and to
+// the right, whatever the title picture shows there.
+TEST_F(FrontendScreen, CreditsTextIsShadowedOverThePicture) {
+  constexpr int kText = 255, kShadow = 48;
+  BITMAP* bare = create_bitmap(kScreenWidth, kScreenHeight);
+  BITMAP* frame = create_bitmap(kScreenWidth, kScreenHeight);
+  draw_credits_frame(bare, kScreenHeight);  // the first frame: the picture alone
+  int text_pixels = 0;
+  for (int top : {40, 150}) {  // over the logo and over the actors
+    draw_credits_frame(frame, top);
+    for (int y = 0; y + 1 < kScreenHeight; ++y) {
+      for (int x = 0; x + 1 < kScreenWidth; ++x) {
+        if (getpixel(frame, x, y) != kText || getpixel(bare, x, y) == kText) continue;
+        ++text_pixels;
+        const int below_right = getpixel(frame, x + 1, y + 1);
+        ASSERT_TRUE(below_right == kText || below_right == kShadow)
+            << "unshadowed text at " << x << "," << y << " (top " << top << ")";
+      }
+    }
+  }
+  EXPECT_GT(text_pixels, 1000);
+  destroy_bitmap(bare);
+  destroy_bitmap(frame);
+}
+
+// The library's dialogs as the player meets them: the colours in force when
+// the file selector opens, and the alerts shown after it.
+struct DialogLog {
+  int ink = -1, paper = -1, middle = -1;
+  std::string chosen;  // empty: the selector is cancelled
+  std::vector<std::string> alerts;
+};
+DialogLog dialog_log;
+
+int logged_choose_file(const char*, char* path, const char*, std::size_t size) {
+  dialog_log.ink = gui_fg_color, dialog_log.paper = gui_bg_color, dialog_log.middle = gui_mg_color;
+  if (dialog_log.chosen.empty()) return 0;
+  copy_text(path, size, dialog_log.chosen.c_str());
+  return 1;
+}
+
+int logged_alert(const char* line1, const char*, const char*, const char*, const char*, int, int) {
+  dialog_log.alerts.push_back(line1);
+  return 1;
+}
+
+// Contrast of two colours of the palette in force, as 1 (none) to 21.
+double contrast(int a, int b) {
+  PALETTE pal;
+  get_palette(pal);
+  auto luminance = [&](int i) {
+    auto channel = [](int six_bit) {
+      double c = six_bit / 63.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(pal[i].r) + 0.7152 * channel(pal[i].g) + 0.0722 * channel(pal[i].b);
+  };
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class DialogColours : public FrontendScreen {
+ protected:
+  void SetUp() override {
+    FrontendScreen::SetUp();
+    if (IsSkipped()) return;
+    dialog_log = DialogLog();
+    choose_file = logged_choose_file;
+    ask_user = logged_alert;
+    set_palette(kiv_palette(kKivGamePalette));
+  }
+  void TearDown() override {
+    choose_file = saved_choose_;
+    ask_user = saved_ask_;
+    FrontendScreen::TearDown();
+  }
+  decltype(choose_file) saved_choose_ = choose_file;
+  decltype(ask_user) saved_ask_ = ask_user;
+};
+
+// Custom Game's selector and the editor's share one pair that reads well: the
+// entries on the paper, the chosen entry (paper on an ink bar) and what the
+// library draws in its middle colour.
+TEST_F(DialogColours, SelectorsOfCustomGameAndEditorReadWell) {
+  start_custom_game();
+  const DialogLog custom = dialog_log;
+
+  if (!maze_buffer) maze_buffer = create_bitmap(kMazeBufferSize, kMazeBufferSize);
+  if (!screen_backup) screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
+  gui_fg_color = gui_bg_color = gui_mg_color = 0;
+  build_editor_screen();
+  save_map();
+  destroy_editor_buttons();
+  const DialogLog editor_save = dialog_log;
+
+  for (const DialogLog* d : {&custom, &editor_save}) {
+    EXPECT_GE(contrast(d->ink, d->paper), 7.0) << d->ink << " on " << d->paper;
+    EXPECT_GE(contrast(d->middle, d->paper), 4.5) << d->middle << " with " << d->paper;
+  }
+  EXPECT_EQ(custom.ink, editor_save.ink);
+  EXPECT_EQ(custom.paper, editor_save.paper);
+  EXPECT_EQ(custom.middle, editor_save.middle);
+}
+
+// A maze that could never end is refused before play, in one line saying why.
+TEST_F(DialogColours, CustomGameRefusesAMazeThatCannotEnd) {
+  MapRecord map;
+  new_map(map);
+  map.start_x = map.start_y = 3;
+  map.tiles[3][3] = kStartMarker;
+  map.home_x = map.home_y = 10;
+  map.tiles[10][10] = kHomeMarker;
+  map.tiles[21][9] = 701;  // Kiv wraps past column 21, never onto it
+  map.dot_count = 1;
+  char dir[] = "/tmp/kivgame-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  dialog_log.chosen = std::string(dir) + "/endless.map";
+  ASSERT_TRUE(write_map_file(dialog_log.chosen.c_str(), map));
+  const int score_before = play_state.score = 1234;
+
+  start_custom_game();
+  EXPECT_EQ(dialog_log.alerts, std::vector<std::string>{"A dot at column 21, row 9 cannot be reached."});
+  EXPECT_EQ(play_state.score, score_before);  // no game was played
+  std::remove(dialog_log.chosen.c_str());
+  rmdir(dir);
 }
 
 }  // namespace

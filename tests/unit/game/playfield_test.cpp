@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "frontend/high_scores.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"
@@ -45,6 +46,37 @@ int differing_pixels(BITMAP* a, BITMAP* b) {
   return n;
 }
 
+// Frightened monsters keep their edible look until the last second of the
+// frightened time (60 passes), then flash with the normal look until it ends.
+TEST(MonsterLook, FlashesOnlyInTheLastSecondOfTheFrightenedTime) {
+  clear_play_state();
+  PlayState& s = play_state;
+  s.frightened_duration = 200;
+  Monster frightened{};
+  frightened.state = kStateFrightened;
+  frightened.sprite = kMonsterEdible;
+  int normal_looks_before = 0, normal_looks_last_second = 0, edible_looks_last_second = 0;
+  for (s.frightened_timer = 1; s.frightened_timer <= s.frightened_duration; ++s.frightened_timer) {
+    const int shown = monster_sprite_shown(frightened);
+    ASSERT_TRUE(shown == kMonsterEdible || shown == kMonsterNormal);
+    const bool last_second = s.frightened_duration - s.frightened_timer < 60;
+    if (!last_second) normal_looks_before += shown == kMonsterNormal;
+    if (last_second) (shown == kMonsterNormal ? normal_looks_last_second : edible_looks_last_second)++;
+  }
+  EXPECT_EQ(normal_looks_before, 0);
+  EXPECT_GE(normal_looks_last_second, 20);
+  EXPECT_GE(edible_looks_last_second, 20);
+
+  // A monster that is not frightened, or not yet in its edible look, is drawn as it is.
+  s.frightened_timer = s.frightened_duration - 10;
+  Monster normal{};
+  normal.state = kStateNormal;
+  normal.sprite = kMonsterNormal;
+  EXPECT_EQ(monster_sprite_shown(normal), kMonsterNormal);
+  s.frightened_timer = 0;
+  EXPECT_EQ(monster_sprite_shown(frightened), kMonsterEdible);
+}
+
 class Playfield : public HeadlessTest {
  protected:
   MapRecord map{};
@@ -72,6 +104,7 @@ class Playfield : public HeadlessTest {
     play_state.player_x = 415;  // resting after a wrap: across columns 20 and 21
     play_state.player_y = 200;
     play_state.player_sprite = 13;
+    invalidate_playfield();  // the screen was cleared under it
   }
   void TearDown() override {
     if (expected) destroy_bitmap(expected);
@@ -82,6 +115,25 @@ class Playfield : public HeadlessTest {
     EXPECT_EQ(differing_pixels(maze_buffer, expected), 0);
   }
 };
+
+// The longest best name, of the widest characters, stays on the panel's plate.
+TEST_F(Playfield, BestNameStaysOnThePanel) {
+  constexpr int kUntouched = 7, kPlateRight = 632, kBestNameY = 330;
+  clear_to_color(screen, kUntouched);
+  const HighScoreTable saved = high_scores;
+  copy_text(high_scores.entries[0].name, sizeof high_scores.entries[0].name, "WWWWWWWWWWWWWWW");
+  draw_status_panel();
+  high_scores = saved;
+  int drawn = 0;
+  for (int y = kBestNameY; y < kBestNameY + 20; ++y) {
+    for (int x = 500; x < kScreenWidth; ++x) {
+      if (getpixel(screen, x, y) == kUntouched) continue;
+      ++drawn;
+      ASSERT_LE(x, kPlateRight) << "name drawn off the plate at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(drawn, 100);
+}
 
 TEST_F(Playfield, FramesMatchAFullRedrawAsTheMazeChanges) {
   expect_same_picture();
@@ -147,6 +199,44 @@ TEST_F(Playfield, RenderFrameCopiesTheMazeToThePlayfield) {
   EXPECT_EQ(differing, 0);
   EXPECT_EQ(getpixel(screen, 19, 100), 0);   // nothing left of the playfield
   EXPECT_EQ(getpixel(screen, 460, 100), 0);  // the 441st column is never shown
+}
+
+// Frame after frame the screen's playfield equals the composed maze, though
+// only what changed is sent: a pixel scribbled on an unchanging corner of the
+// screen stays until the playfield is declared unknown.
+TEST_F(Playfield, EachFrameSendsOnlyWhatChangedAndTheScreenMatchesAFullCopy) {
+  const int scribble_x = 20 + 438, scribble_y = 20 + 438;  // tile (21, 21)
+  auto differing_from_maze = [] {
+    int n = 0;
+    for (int y = 0; y < 440; ++y) {
+      for (int x = 0; x < 440; ++x) n += getpixel(maze_buffer, x, y) != getpixel(screen, 20 + x, 20 + y);
+    }
+    return n;
+  };
+  render_frame();
+  ASSERT_EQ(differing_from_maze(), 0);
+  const int scribble = getpixel(screen, scribble_x, scribble_y) ^ 0x55;
+  putpixel(screen, scribble_x, scribble_y, scribble);
+
+  int marks = 0;
+  const int kinds[] = {2, 4, 8, 16};
+  for (int frame = 0; frame < 40; ++frame) {
+    SCOPED_TRACE(frame);
+    for (int i = 0; i < kMaxMonsters; ++i) play_state.monsters[i].x = (play_state.monsters[i].x + 5) % 420;
+    play_state.player_y = (play_state.player_y + 5) % 400;
+    play_state.player_sprite = 13 + frame % 2;
+    play_state.score += 20;
+    for (int x = frame % 21, y = 0; y < 21; ++y) {
+      if (play_state.items[x][y] > 0) play_state.items[x][y] = -1;
+      if (play_state.items[x][y] == 0 && frame % 3 == 0) play_state.wall_marks[x][y] = kinds[marks++ % 4];
+    }
+    render_frame();
+    EXPECT_EQ(differing_from_maze(), 1);
+    ASSERT_EQ(getpixel(screen, scribble_x, scribble_y), scribble);
+  }
+  invalidate_playfield();
+  render_frame();
+  EXPECT_EQ(differing_from_maze(), 0);
 }
 
 }  // namespace

@@ -221,4 +221,48 @@ TEST(MazeCheck, ColumnAndRowTwentyOneAreNeverEaten) {
   EXPECT_EQ(found.find("(5, 0)"), std::string::npos) << found;  // row 0 is eaten on the way through
 }
 
+// The rule Custom Game and the editor's SAVE share: play ends once the
+// header's count of dots has been eaten, so every counted dot must be reachable.
+TEST(MazeCheck, AMazeEndsOnlyWhenItsCountedDotsCanAllBeEaten) {
+  struct Case {
+    const char* what;
+    std::function<void(Rows&)> change_rows;
+    std::string header;
+    const char* says;  // nullptr: the maze can end
+  } const cases[] = {
+      {"the fixture", nullptr, "", nullptr},
+      {"a dot in column 21", [](Rows& r) { r[8][0] = ' ', r[8][21] = '.'; }, "",
+       "A dot at column 21, row 8 cannot be reached."},
+      {"a dot in row 21", [](Rows& r) { r[0][5] = ' ', r[21][5] = '.'; }, "",
+       "A dot at column 5, row 21 cannot be reached."},
+      {"a walled-in dot",
+       [](Rows& r) {
+         r[4].replace(6, 3, "###"), r[5].replace(6, 3, "#.#"), r[6].replace(6, 3, "###");
+       },
+       "", "A dot at column 7, row 5 cannot be reached."},
+      {"item kind 0", [](Rows& r) { r[4][6] = '!'; }, "",
+       "Item kind 0 at column 6, row 4 counts as a dot but cannot be eaten."},
+      {"a count above the dots", nullptr, "dots 37\n", "The maze counts 37 dots but holds 36."},
+      {"a negative count", nullptr, "dots -1\n", "The maze counts -1 dots but holds 36."},
+      // Play ends after the count, before the dot out of reach is needed.
+      {"a count below the reachable dots",
+       [](Rows& r) { r[8][0] = ' ', r[8][21] = '.'; }, "dots 36\n", nullptr},
+      {"no dots and a count of 0", [](Rows& r) { r[1] = r[20] = r[2]; }, "", nullptr},
+      // Power items do not count: one out of reach does not keep play going.
+      {"a power item out of reach", [](Rows& r) { r[19][20] = r[20][19] = '#'; }, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rows rows = base_rows();
+    if (c.change_rows) c.change_rows(rows);
+    const MapRecord map = parse_ok(maze_text(rows, c.header)).map;
+    MazeProblem problem;
+    const bool endless = find_endless_problem(map, problem);
+    EXPECT_EQ(endless, c.says != nullptr);
+    if (endless && c.says) {
+      EXPECT_EQ(problem.message, c.says);
+    }
+  }
+}
+
 }  // namespace

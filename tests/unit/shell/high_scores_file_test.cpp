@@ -13,6 +13,7 @@
 
 #include "frontend/high_scores.h"
 #include "support/headless.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -43,20 +44,10 @@ class HighScoreFileTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    char pattern[] = "/tmp/gloomhaunt-hsc.XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir = pattern;
-    ASSERT_NE(nullptr, getcwd(home, sizeof home));
-    ASSERT_EQ(0, chdir(dir.c_str()));
+    scratch.enter();
     std::memset(&high_scores, 0, sizeof high_scores);
   }
-  void TearDown() override {
-    ASSERT_EQ(0, chdir(home));
-    std::string cmd = "rm -rf '" + dir + "'";
-    ASSERT_EQ(0, std::system(cmd.c_str()));
-  }
-  std::string dir;
-  char home[4096];
+  ScratchDir scratch;
 };
 
 TEST_F(HighScoreFileTest, EntriesAreLittleEndianAtTwentyFourByteSteps) {
@@ -144,24 +135,33 @@ TEST_F(HighScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
   std::vector<unsigned char> old(kHighScoreFileBytes, 0x11);
   write_file("kiv.hsc", old);
   high_scores = sample_table();
-  // The new file cannot be made: a directory stands in its place.
-  ASSERT_EQ(0, mkdir("kiv.hsc.new", 0755));
-  save_high_scores();
+  {
+    FileSizeLimit full(100);
+    save_high_scores();
+  }
   EXPECT_EQ(old, read_file("kiv.hsc"));
-  ASSERT_EQ(0, rmdir("kiv.hsc.new"));
+  EXPECT_FALSE(file_exists("kiv.hsc.new", FA_ALL, nullptr)) << "no file left beside it";
 
   save_high_scores();
   EXPECT_NE(old, read_file("kiv.hsc"));
-  EXPECT_FALSE(file_exists("kiv.hsc.new", FA_ALL, nullptr)) << "no file left beside it";
 }
 
 TEST_F(HighScoreFileTest, ReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes any file";
+  // Root writes any file: the player here is an ordinary user.
   std::vector<unsigned char> old(kHighScoreFileBytes, 0x22);
   write_file("kiv.hsc", old);
   ASSERT_EQ(0, chmod("kiv.hsc", 0444));
+  ASSERT_EQ(0, chmod(".", 0777));  // the directory would take a new file
+  if (running_as_root()) {
+    ASSERT_EQ(0, chown("kiv.hsc", kNobody, kNogroup));
+  }
   high_scores = sample_table();
-  save_high_scores();
+  EXPECT_EQ(0, run_in_child(
+                   [] {
+                     save_high_scores();
+                     return 0;
+                   },
+                   kOrdinaryUser));
   EXPECT_EQ(old, read_file("kiv.hsc"));
 }
 

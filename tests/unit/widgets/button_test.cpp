@@ -195,6 +195,40 @@ TEST_F(ButtonTest, CaptionIsCentredWithAOnePixelShadow) {
   EXPECT_GE(min_y, kY1 + (kY2 - kY1 - h) / 2);
 }
 
+// Messages over the playfield: every text pixel is ringed by text or outline,
+// never by the picture beneath; the centred form sits centred on x.
+TEST_F(ButtonTest, OutlinedTextIsRingedAllRound) {
+  constexpr int kText = 15, kOutline = 1, kPicture = 77;
+  for (bool centred : {false, true}) {
+    SCOPED_TRACE(centred);
+    clear_to_color(screen, kPicture);
+    const char* text = "You Died!!! Wq";
+    const int x = centred ? 320 : 100, y = 100;
+    if (centred) {
+      textout_centre_outline(screen, font, text, x, y, kText, kOutline);
+    } else {
+      textout_outline(screen, font, text, x, y, kText, kOutline);
+    }
+    const int left = centred ? x - text_length(font, text) / 2 : x;
+    int text_pixels = 0, min_x = SCREEN_W;
+    for (int py = y - 2; py < y + text_height(font) + 2; ++py) {
+      for (int px = left - 2; px < left + text_length(font, text) + 2; ++px) {
+        if (getpixel(screen, px, py) != kText) continue;
+        ++text_pixels;
+        min_x = std::min(min_x, px);
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int c = getpixel(screen, px + dx, py + dy);
+            ASSERT_TRUE(c == kText || c == kOutline) << px + dx << "," << py + dy;
+          }
+        }
+      }
+    }
+    EXPECT_GT(text_pixels, 20);
+    EXPECT_GE(min_x, left);
+  }
+}
+
 TEST_F(ButtonTest, SetCaptionKeepsTwentySevenCharacters) {
   Button b("x", kX1, kY1, kX2, kY2, kShadow, kHighlight, face);
   b.set_caption("0123456789012345678901234567890");

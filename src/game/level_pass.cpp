@@ -1,0 +1,108 @@
+// One pass of the level loop: the rules, with the screen reached only through the view.
+#include "game/level_pass.h"
+
+#include <algorithm>
+
+#include "game/level_setup.h"
+#include "game/monster_moves.h"
+#include "game/play_state.h"
+#include "game/touches.h"
+#include "shell/shell.h"
+#include "shell/sound_cues.h"
+
+namespace {
+
+// A counter never needs to count further than this: anything past its period
+// is dropped at the step.
+constexpr int kTickCountLimit = 1 << 20;
+
+void call(void (*f)()) {
+  if (f) f();
+}
+
+// The counters run on (while play goes on, and while a lost life's message waits).
+void count_ticks(int ticks) {
+  PlayState& s = play_state;
+  s.player_ticks = std::min(s.player_ticks + ticks, kTickCountLimit);
+  s.monster_ticks = std::min(s.monster_ticks + ticks, kTickCountLimit);
+}
+
+bool anyone_meets_kiv() {
+  for (int i = 0; i < play_state.monster_count; ++i) {
+    if (touches_player(i)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int ticks_to_next_step() {
+  const PlayState& s = play_state;
+  const int player = s.player_period + 1 - s.player_ticks;
+  const int monsters = s.monster_period + 1 - s.monster_ticks;
+  return std::max(0, std::min(player, monsters));
+}
+
+PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassView& view) {
+  PlayState& s = play_state;
+  if (s.awaiting_space) {
+    if (!input.space) {
+      count_ticks(clock.ticks);
+      return PassEnd::kGoOn;
+    }
+    s.awaiting_space = 0;
+    put_actors_on_start_tiles();
+    call(view.actors_placed);
+    if (s.dots_left == 0) {
+      if (settings.sound_on) play_cue(kCueMazeCleared);
+      return PassEnd::kMazeCleared;
+    }
+  }
+
+  if (input.quit) {
+    if (view.ask_quit && view.ask_quit()) {
+      s.game_over = -1;
+      return PassEnd::kGameOver;
+    }
+  } else if (input.screenshot) {
+    call(view.take_screenshot);
+  }
+  if (input.pause) {
+    s.paused = s.paused ? 0 : -1;
+    call(view.pause_changed);
+  }
+  // Paused, nothing runs on: not the steps, not their counters, not the frightened time.
+  if (s.paused) return PassEnd::kGoOn;
+
+  count_ticks(clock.ticks);
+  if (s.player_ticks > s.player_period) {
+    step_player(input.keys);
+    s.player_ticks = 0;
+  }
+  if (s.monster_ticks > s.monster_period) {
+    step_monsters();
+    s.monster_ticks = 0;
+  }
+  if (clock.frames > 0) advance_frightened_time();
+  // A touch between two frames is drawn at once, so the player sees the meeting.
+  if (clock.frames > 0 || anyone_meets_kiv()) call(view.draw_frame);
+
+  // Touches are tested after every step, not only at frames: each actor moves
+  // at most 5 pixels a pass, so Kiv and a monster cannot pass through each other.
+  for (int i = 0; i < s.monster_count; ++i) {
+    if (resolve_touch(i) == Touch::kLifeLost) {
+      // Everyone goes back to the start tiles once SPACE is pressed; the
+      // other monsters meet Kiv there, if at all, in the passes after.
+      s.awaiting_space = -1;
+      call(view.show_life_lost);
+      return PassEnd::kGoOn;
+    }
+  }
+  if (s.dots_left == 0) {
+    if (settings.sound_on) play_cue(kCueMazeCleared);
+    return s.game_over == -1 ? PassEnd::kGameOver : PassEnd::kMazeCleared;
+  }
+  if (s.game_over == -1) return PassEnd::kGameOver;
+  if (award_bonus_life()) call(view.bonus_life);
+  return PassEnd::kGoOn;
+}

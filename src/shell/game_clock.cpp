@@ -1,0 +1,94 @@
+// The frame and tick timers, the sleep that waits for them, and the fades they pace.
+#include "shell/game_clock.h"
+
+#include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+constexpr int kFadeSteps = 64;  // palette components run 0 to 63
+
+std::atomic<int> ticks{0};
+std::atomic<int> frames{0};
+// The tick a sleeper waits for; the tick handler wakes it only then, so a
+// maze in play wakes the loop for its steps and frames, not for every tick.
+std::atomic<int> wake_at_tick{INT_MAX};
+std::mutex wake_mutex;
+std::condition_variable wake_up;
+bool frame_clock_running = false;
+bool tick_clock_running = false;
+
+void wake_sleepers() {
+  std::lock_guard<std::mutex> lock(wake_mutex);
+  wake_up.notify_all();
+}
+
+void frame_tick() {
+  ++frames;
+  wake_sleepers();
+}
+END_OF_FUNCTION(frame_tick)
+
+}  // namespace
+
+void timer_tick() {
+  if (++ticks >= wake_at_tick.load()) wake_sleepers();
+}
+END_OF_FUNCTION(timer_tick)
+
+void start_frame_clock() {
+  if (frame_clock_running) return;
+  LOCK_FUNCTION(frame_tick);
+  frame_clock_running = install_int_ex(frame_tick, BPS_TO_TIMER(kFramesPerSecond)) == 0;
+}
+
+bool frame_clock_started() { return frame_clock_running; }
+
+void start_tick_clock() {
+  LOCK_FUNCTION(timer_tick);
+  tick_clock_running = install_int(timer_tick, kTickMilliseconds) == 0;
+}
+
+void stop_tick_clock() {
+  if (tick_clock_running) remove_int(timer_tick);
+  tick_clock_running = false;
+}
+
+int clock_ticks() { return ticks.load(); }
+int clock_frames() { return frames.load(); }
+
+void sleep_until(int tick, int frame) {
+  if (!frame_clock_running) return;
+  std::unique_lock<std::mutex> lock(wake_mutex);
+  wake_at_tick = tick;
+  wake_up.wait(lock, [&] { return ticks.load() >= tick || frames.load() >= frame; });
+  wake_at_tick = INT_MAX;
+}
+
+void wait_for_frame() { sleep_until(INT_MAX, clock_frames() + 1); }
+
+namespace {
+
+// From the current palette to `target`, one step of `speed` per frame.
+void fade_to(const RGB* target, int speed) {
+  PALETTE from;
+  PALETTE between;
+  get_palette(from);
+  if (speed > 0 && speed < kFadeSteps) {
+    for (int step = speed; step < kFadeSteps; step += speed) {
+      wait_for_frame();
+      fade_interpolate(from, target, between, step, 0, PAL_SIZE - 1);
+      set_palette_range(between, 0, PAL_SIZE - 1, FALSE);
+    }
+  }
+  wait_for_frame();
+  set_palette_range(target, 0, PAL_SIZE - 1, FALSE);
+}
+
+}  // namespace
+
+void paced_fade_in(const RGB* palette, int speed) { fade_to(palette, speed); }
+
+void paced_fade_out(int speed) { fade_to(black_palette, speed); }

@@ -1,0 +1,34 @@
+// The game's own clock: 60 Hz frames for the whole run and 5 ms ticks while a
+// maze is in play, counted by the library's timers, with a way to sleep until
+// either has come instead of spinning.
+#pragma once
+
+#include <allegro.h>
+
+constexpr int kTickMilliseconds = 5;
+constexpr int kTicksPerSecond = 1000 / kTickMilliseconds;
+constexpr int kFramesPerSecond = 60;
+
+// Installs the frame timer (the library's timer must be installed). Once a run.
+void start_frame_clock();
+bool frame_clock_started();
+// The tick timer: installed at a maze's set-up, removed at its end.
+void start_tick_clock();
+void stop_tick_clock();
+
+// Counts since the timers were installed; they only grow.
+int clock_ticks();
+int clock_frames();
+
+// The tick handler: counts one 5 ms tick.
+void timer_tick();
+
+// Sleeps until clock_ticks() reaches `tick` or clock_frames() reaches `frame`.
+// Returns at once when the frame clock is not running (headless).
+void sleep_until(int tick, int frame);
+// Sleeps until the next frame.
+void wait_for_frame();
+
+// Palette fades paced by the frame clock: speed N takes 64 / N frames (at least one step).
+void paced_fade_in(const RGB* palette, int speed);
+void paced_fade_out(int speed);
