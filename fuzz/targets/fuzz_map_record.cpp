@@ -1,5 +1,6 @@
 // A map record from any bytes: the first 996 are the record, the rest steer
-// the difficulty, Kiv's keys, the monsters' random draws and the editor.
+// the difficulty, the clock and keys of each pass, the monsters' random
+// draws and the editor.
 #include <allegro.h>
 
 #include <cstdlib>
@@ -10,12 +11,10 @@
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "fuzz_targets.h"
+#include "game/level_pass.h"
 #include "game/level_setup.h"
-#include "game/monster_moves.h"
 #include "game/play_state.h"
-#include "game/player_moves.h"
 #include "game/playfield.h"
-#include "game/touches.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
 #include "shell/shell.h"
@@ -24,7 +23,7 @@
 namespace {
 
 constexpr int kPasses = 400;     // passes of the level loop's work for one input
-constexpr int kFrameEvery = 50;  // a frame costs far more than the rules: draw some
+constexpr int kFrameEvery = 20;  // a frame costs far more than the rules: draw some
 
 // The bytes after the record, read round and round; zeros when there are none.
 struct Steering {
@@ -37,6 +36,14 @@ struct Steering {
 Steering* steering = nullptr;
 int steered_draw() { return steering->next() << 8 | steering->next(); }
 
+int frames_drawn = 0;
+void draw_some_frames() {
+  if (frames_drawn++ % kFrameEvery == 0) render_frame();
+}
+bool quit_answer = false;
+bool answer_quit() { return quit_answer; }
+
+// The level loop's pass, fed a clock and keys from the steering bytes.
 void play(const MapRecord& map, Steering& s) {
   clear_play_state();
   settings.difficulty = s.next() % 3;
@@ -44,22 +51,23 @@ void play(const MapRecord& map, Steering& s) {
   start_level_state(map);
   build_grids();
   put_actors_on_start_tiles();
-  play_state.lives = 3;
+  invalidate_playfield();
+  PassView view;
+  view.draw_frame = draw_some_frames;
+  view.ask_quit = answer_quit;
   for (int pass = 0; pass < kPasses; ++pass) {
     int k = s.next();
-    step_player({(k & 1) != 0, (k & 2) != 0, (k & 4) != 0, (k & 8) != 0});
-    step_monsters();
-    advance_frightened_time();
-    if (pass % kFrameEvery == 0) render_frame();
-    for (int i = 0; i < play_state.monster_count; ++i) {
-      Touch t = resolve_touch(i);
-      if (t == Touch::kLifeLost) {
-        mark_walls();
-        put_actors_on_start_tiles();
-      }
-    }
-    award_bonus_life();
-    if (play_state.dots_left <= 0 || play_state.lives <= 0 || play_state.game_over) break;
+    int t = s.next();
+    PassClock clock;
+    clock.ticks = t % 16;
+    clock.frames = (t >> 4) % 3;
+    PassInput input;
+    input.keys = {(k & 1) != 0, (k & 2) != 0, (k & 4) != 0, (k & 8) != 0};
+    input.space = (k & 16) != 0;
+    input.pause = (k & 32) != 0 && (t & 1);
+    input.quit = (k & 64) != 0 && (t & 2);
+    quit_answer = (k & 128) != 0;
+    if (level_pass(clock, input, view) != PassEnd::kGoOn) break;
   }
   render_frame();
 }
