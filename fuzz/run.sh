@@ -63,6 +63,7 @@ seed() {  # target dir
 }
 
 status=0
+failed=0
 for t in "${TARGETS[@]}"; do
   corpus="$FUZZ/corpus/$t"
   crashes="$FUZZ/crashes/$t"
@@ -80,10 +81,12 @@ for t in "${TARGETS[@]}"; do
     echo "fuzz_$t: FAULT, input in $crashes/ (log $log)"
     grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || tail -n 20 "$log"
     status=1
+    failed=$((failed + 1))
   fi
   runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')
   rate=$(grep -m1 '^stat::average_exec_per_sec' "$log" | awk '{print $2}')
   echo "fuzz_$t: ${runs:-?} executions in ${SECONDS_EACH} s, ${rate:-?} a second"
   rm -rf "$seeds"
 done
+echo "fuzz: $((${#TARGETS[@]} - failed)) passed, $failed failed"
 exit $status
