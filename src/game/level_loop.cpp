@@ -2,8 +2,6 @@
 // and the screen's side of a pass (questions, messages, pause, screenshots).
 #include "game/level_loop.h"
 
-#include <climits>
-
 #include <allegro.h>
 
 #include "game/level_pass.h"
@@ -112,26 +110,14 @@ PassInput read_input() {
   return in;
 }
 
-// Sleeps until the next step falls due or the next frame comes, whichever is
-// first, then runs one pass with the time gone by.
 void run_level_loop() {
-  const PassView view = game_view();
+  PassFeed feed;
+  feed.sleep_until = sleep_until;
+  feed.ticks = clock_ticks;
+  feed.frames = clock_frames;
+  feed.read_input = read_input;
   pause_key_was_down = key[KEY_P];
-  int last_tick = clock_ticks();
-  int last_frame = clock_frames();
-  while (play_state.game_over != -1) {
-    const PlayState& s = play_state;
-    const bool still = s.paused || s.awaiting_space;
-    sleep_until(still ? INT_MAX : last_tick + ticks_to_next_step(), last_frame + 1);
-    PassClock clock;
-    const int now_tick = clock_ticks();
-    const int now_frame = clock_frames();
-    clock.ticks = now_tick - last_tick;
-    clock.frames = now_frame - last_frame;
-    last_tick = now_tick;
-    last_frame = now_frame;
-    if (level_pass(clock, read_input(), view) != PassEnd::kGoOn) break;
-  }
+  run_level_passes(feed, game_view());
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 #include "game/level_pass.h"
 
 #include <algorithm>
+#include <climits>
 
-#include "game/level_setup.h"
+#include "game/level_state.h"
 #include "game/monster_moves.h"
 #include "game/play_state.h"
 #include "game/touches.h"
-#include "shell/shell.h"
+#include "shell/settings.h"
 #include "shell/sound_cues.h"
 
 namespace {
@@ -105,4 +106,34 @@ PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassVie
   if (s.game_over == -1) return PassEnd::kGameOver;
   if (award_bonus_life()) call(view.bonus_life);
   return PassEnd::kGoOn;
+}
+
+PassTimer start_pass_timer(const PassFeed& feed) {
+  PassTimer timer;
+  timer.tick = feed.ticks();
+  timer.frame = feed.frames();
+  return timer;
+}
+
+PassEnd next_pass(const PassFeed& feed, PassTimer& last, const PassView& view) {
+  const PlayState& s = play_state;
+  const bool held = s.paused || s.awaiting_space;
+  feed.sleep_until(held ? INT_MAX : last.tick + ticks_to_next_step(), last.frame + 1);
+  PassClock clock;
+  const int now_tick = feed.ticks();
+  const int now_frame = feed.frames();
+  clock.ticks = now_tick - last.tick;
+  clock.frames = now_frame - last.frame;
+  last.tick = now_tick;
+  last.frame = now_frame;
+  return level_pass(clock, feed.read_input(), view);
+}
+
+PassEnd run_level_passes(const PassFeed& feed, const PassView& view) {
+  PassTimer last = start_pass_timer(feed);
+  while (play_state.game_over != -1) {
+    const PassEnd end = next_pass(feed, last, view);
+    if (end != PassEnd::kGoOn) return end;
+  }
+  return PassEnd::kGameOver;
 }

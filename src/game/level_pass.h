@@ -41,3 +41,27 @@ PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassVie
 
 // Ticks until the next step falls due (0 when one is due now).
 int ticks_to_next_step();
+
+// Where a level loop's passes come from: a clock to sleep on and the keys.
+// The game feeds it from its timers and keyboard, a headless run from a
+// virtual clock and a player of its own.
+struct PassFeed {
+  void (*sleep_until)(int tick, int frame);  // until either count is reached
+  int (*ticks)();                            // 5 ms ticks so far
+  int (*frames)();                           // 60 Hz frames so far
+  PassInput (*read_input)();
+};
+
+// The clock as it stood at the previous pass.
+struct PassTimer {
+  int tick = 0;
+  int frame = 0;
+};
+PassTimer start_pass_timer(const PassFeed& feed);
+
+// Sleeps until the next step falls due or the next frame comes, whichever is
+// first (only the frame while play is held), then runs one pass with the time
+// gone by.
+PassEnd next_pass(const PassFeed& feed, PassTimer& last, const PassView& view);
+// next_pass until the maze ends.
+PassEnd run_level_passes(const PassFeed& feed, const PassView& view);

@@ -1,29 +1,8 @@
-// Setting up a maze for play: the difficulty row, the grids and the start tiles.
+// Setting up a maze for play on the screen: the level state, the tick timer, the panel and a tune.
 #pragma once
 
+#include "game/level_state.h"
 #include "maze/map_record.h"
-
-// One row of the difficulty table, chosen by Settings.difficulty.
-struct DifficultyRow {
-  int lives;
-  int frightened_duration;  // passes of the level loop
-  int player_period;        // 5 ms ticks
-  int monster_period;       // 5 ms ticks
-};
-constexpr int kDifficultyCount = 3;
-extern const DifficultyRow kDifficultyTable[kDifficultyCount];
-
-// Copies the row of `difficulty` into the play state and clears the bonus
-// score. False, changing nothing, when there is no such row.
-bool apply_difficulty(int difficulty);
-
-// The level's state without the library: the map in play, tick counters, dots,
-// end flags and the monster count with the difficulty bonus (at most 20).
-void start_level_state(const MapRecord& map);
-// items and wall_marks from the tiles of the map in play.
-void build_grids();
-// Monsters on the home tile moving right, Kiv on the start tile facing right.
-void put_actors_on_start_tiles();
 
 // The whole set-up of a maze: the state, the tick timer, place_actors, the grids.
 void set_up_level(const MapRecord& map);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-Settings settings;
 BITMAP* maze_buffer = nullptr;
 BITMAP* screen_backup = nullptr;
 char path_buffer[kPathBufferSize];

@@ -5,15 +5,7 @@
 #include <allegro.h>
 #include <cstddef>
 
-// The user's switches and values; in memory only, defaults at every run.
-struct Settings {
-  int sound_on = -1;       // sample cues play when non-zero
-  int music_on = -1;       // background tunes play when non-zero
-  int sound_volume = 200;  // sample volume and the digital volume, 0 to 250
-  int music_volume = 200;  // MIDI volume, 0 to 250
-  int difficulty = 1;      // 0 Easy, 1 Normal, 2 Hard
-};
-extern Settings settings;
+#include "shell/settings.h"
 
 // The maze is composed here (441 by 441) before it is copied to the screen.
 constexpr int kMazeBufferSize = 441;

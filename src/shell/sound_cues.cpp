@@ -9,10 +9,7 @@ constexpr int kCuePan = 125;
 constexpr int kOwnPitch = 1000;
 }  // namespace
 
-void (*cue_hook)(int n) = nullptr;
-
-void play_cue(int n) {
-  if (cue_hook) cue_hook(n);
+void play_cue_sample(int n) {
   if (!sounds_data) return;
   play_sample(static_cast<SAMPLE*>(sounds_data[n].dat), settings.sound_volume, kCuePan, kOwnPitch, 0);
 }

@@ -30,6 +30,7 @@ void fatal_library_error(const char* what) {
 // are then set up alone, and the lines say which of the two is silent.
 void install_sound_drivers() {
   std::printf("Installing sound...\n");
+  cue_player = play_cue_sample;
   bool installed = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0;
   char music_failure[ALLEGRO_ERROR_SIZE] = "";
   if (!installed) {

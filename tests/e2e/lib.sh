@@ -14,7 +14,7 @@
 # Helpers, in the order they appear below:
 #   fail MSG, note MSG, expect_eq WANT GOT WHAT, e2e_pass
 #   e2e_setup [--no-display], start_xvfb
-#   start_game, wait_exit [secs] (sets GAME_STATUS), stop_game
+#   start_game [command...], wait_exit [secs] (sets GAME_STATUS), stop_game
 #   game_window, wait_window [secs], wait_title_screen [secs]
 #   wait_for_file NAME [secs] [quiet], wait_for_line TEXT [secs]
 #   move_pointer X Y, mouse_down [b], mouse_up [b], click X Y [b], drag X1 Y1 X2 Y2
@@ -35,7 +35,8 @@
 #   as printed), its standard error to $WORK/stderr.txt.
 # - Every wait has a time limit (seconds; E2E_TIMEOUT, default 20); running
 #   past it fails the test with a message instead of hanging.
-# - On exit the game and Xvfb are stopped; a failing test keeps WORK and says where.
+# - On exit the game and Xvfb are stopped (and e2e_teardown run, if the test
+#   defines one); a failing test keeps WORK and says where.
 #
 # Clicks and key presses hold the button or key down for a moment: the game
 # polls the mouse and key state, and a press that comes and goes between two
@@ -81,6 +82,7 @@ e2e_pass() {
 _e2e_cleanup() {
   local status=$?
   stop_game
+  if declare -F e2e_teardown >/dev/null; then e2e_teardown; fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null
     wait "$XVFB_PID" 2>/dev/null
@@ -131,11 +133,15 @@ start_xvfb() {
 
 # --- the game ----------------------------------------------------------------
 
-# Starts the game in WORK in the background; sets GAME_PID.
+# Starts the game in the background from the current directory (WORK unless
+# the test moved); sets GAME_PID. Arguments, if any, are the command to start
+# it with instead of ./gloomhaunt (an installed launcher, say).
 start_game() {
   : >"$WORK/stdout.txt"
   : >"$WORK/stderr.txt"
-  HOME="$WORK" ./gloomhaunt >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+  local command=(./gloomhaunt)
+  [ $# -eq 0 ] || command=("$@")
+  HOME="$WORK" "${command[@]}" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
   GAME_PID=$!
   GAME_STATUS=""
 }

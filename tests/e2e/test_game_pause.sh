@@ -8,6 +8,7 @@ source "$(dirname "$0")/game_maps.sh"
 
 PLAYFIELD="440 440 20 20"
 PAUSED_AREA="120 40 180 225"  # around "Paused", centred on the playfield: still walls here
+QUESTION_START="48 24 98 197" # the quit question's first words: still walls here too
 
 # until_capture FILE CHECK...: captures the screen into FILE until the check holds.
 until_capture() {
@@ -57,10 +58,11 @@ until_capture "$WORK/resumed.png" same_region "$WORK/playing.png" "$WORK/resumed
 until_capture "$WORK/moving.png" differs "$WORK/resumed.png" "$WORK/moving.png" $PLAYFIELD
 
 note "ESC, Y, SPACE: back to the menu"
+screen_capture "$WORK/before_question.png"
 press_key Escape
-sleep 0.3
+until_capture "$WORK/asked.png" differs "$WORK/before_question.png" "$WORK/asked.png" $QUESTION_START
 press_key y
-sleep 0.5
+until_capture "$WORK/over.png" differs "$WORK/asked.png" "$WORK/over.png" $PLAYFIELD
 press_key space
 wait_for_screen is_menu
 leave_to_exit

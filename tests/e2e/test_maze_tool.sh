@@ -18,4 +18,36 @@ for case in whole:0 short:1 long:1; do
   "$TOOL" check $name.map 2>tool.err
   expect_eq "$want" "$?" "check of $name.map ($(cat tool.err))"
 done
+
+# playtest: a corridor Kiv clears alone (the monster is shut in a room of its
+# own) in exactly 37 of his 40 ms steps on Easy: 9 tiles of 4 steps, then one
+# step off the last dot.
+{
+  printf 'monsters 1\ntiles\n'
+  printf '######################\n#K.........###########\n'
+  printf '######################\n#H ###################\n'
+  for i in $(seq 18); do printf '######################\n'; done
+} >corridor.txt
+"$TOOL" playtest corridor.txt --difficulty easy --runs 5 >playtest.out 2>tool.err
+expect_eq 0 "$?" "playtest of the corridor ($(cat tool.err))"
+expect_eq "easy 5/5 1.5 0.00" "$(awk '$1 == "easy" {print $1, $2, $3, $4}' playtest.out)" \
+  "the corridor's line ($(cat playtest.out))"
+
+note "a built-in maze by its number, and a maze the checker refuses"
+"$TOOL" playtest 1 --difficulty normal --runs 2 >playtest.out 2>tool.err
+expect_eq 0 "$?" "playtest 1 ($(cat tool.err))"
+grep -q 'assets/mazes/01.txt' playtest.out || fail "maze 1 not named: $(cat playtest.out)"
+sed 's/^monsters 1/monsters 0/' corridor.txt >no_monsters.txt
+"$TOOL" playtest no_monsters.txt --runs 1 >playtest.out 2>tool.err
+expect_eq 1 "$?" "playtest of a refused maze"
+grep -q 'not played: refused by check: monster count 0' playtest.out || fail "no refusal: $(cat playtest.out)"
+
+# Bad arguments: one line saying what is wrong, and a non-zero status.
+for args in "corridor.txt --difficulty medium" "corridor.txt --runs 0" "corridor.txt --runs" \
+    "missing.txt" "" "corridor.txt --seed x"; do
+  "$TOOL" playtest $args >/dev/null 2>tool.err
+  status=$?
+  [ "$status" -ne 0 ] || fail "playtest $args: status 0"
+  expect_eq 1 "$(wc -l <tool.err)" "lines of error for playtest $args ($(cat tool.err))"
+done
 e2e_pass

@@ -85,6 +85,9 @@ std::vector<ArtObject> make_screens(const std::string& folder, const std::string
 void paint_kiv(Canvas& c, float cx, float cy, float radius, int direction, float mouth_degrees);
 void paint_monster(Canvas& c, float ox, float oy, float size, bool edible, int phase);
 
+// The desktop icon at each size (pixels square), as icon_<size>.pam in the folder.
+void write_icons(const std::string& folder, const std::vector<int>& sizes);
+
 // The title picture, its buttons' face and the palette made for them.
 BITMAP* make_title_picture();
 BITMAP* make_title_button_face();

@@ -1,6 +1,8 @@
 // Builds every picture, palette and font of the graphics datafiles as PCX files
 // plus a manifest that lists, per datafile, its objects in index order.
 //   gh_art <output folder> <font folder>
+// With --icons it paints only the desktop icon, one PAM file per size:
+//   gh_art --icons <output folder> <size>...
 #include "art.h"
 
 #include <cstdio>
@@ -23,8 +25,9 @@ void write_picture(const std::string& folder, const std::string& name, BITMAP* b
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: gh_art <output folder> <font folder>\n");
+  bool icons = argc >= 3 && std::string(argv[1]) == "--icons";
+  if (argc != 3 && !icons) {
+    std::fprintf(stderr, "usage: gh_art <output folder> <font folder> | --icons <output folder> <size>...\n");
     return 1;
   }
   std::string folder = argv[1];
@@ -34,6 +37,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   set_color_depth(8);
+  if (icons) {
+    std::vector<int> sizes;
+    for (int i = 3; i < argc; i++) sizes.push_back(std::atoi(argv[i]));
+    write_icons(argv[2], sizes);
+    return 0;
+  }
 
   std::ofstream manifest(folder + "/manifest.txt");
   auto list = [&](const std::string& datafile, const std::vector<ArtObject>& objects) {

@@ -1,20 +1,30 @@
 // gloomhaunt-maze: compiles maze text into map files, dumps map files as text, checks either.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/playtest.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
 
 namespace {
 
+constexpr unsigned long long kBuiltInMazes = 26;
+const char kBuiltInMazeDir[] = BUILT_IN_MAZE_DIR;
+
 const char kUsage[] =
     "usage: gloomhaunt-maze compile SOURCE MAP   maze text to a 996-byte map file\n"
     "       gloomhaunt-maze dump MAP [SOURCE]    map file to maze text (standard output by default)\n"
-    "       gloomhaunt-maze check FILE...        report what is wrong with map files or maze text\n";
+    "       gloomhaunt-maze check FILE...        report what is wrong with map files or maze text\n"
+    "       gloomhaunt-maze playtest FILE|N... [--difficulty easy|normal|hard|all] [--runs N] [--seed S]\n"
+    "                                            play each maze N times (20) with the reference player\n"
+    "                                            and print how it went; a number 1 to 26 is a built-in maze\n";
 
 bool read_whole_file(const char* path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -89,35 +99,179 @@ int dump_map(const char* map_path, const char* out_path) {
   return 0;
 }
 
-// Returns the number of problems found in one file.
-int check_file(const char* path) {
+// Reads a map file or maze text, printing what stops it; `is_text` tells
+// which it was, and `source` then holds the text's lines.
+bool load_maze(const char* path, MapRecord& map, MazeSource& source, bool& is_text) {
   std::string bytes;
   if (!read_whole_file(path, bytes)) {
     std::fprintf(stderr, "%s: cannot read the file\n", path);
-    return 1;
+    return false;
   }
-  if (looks_like_text(bytes)) {
-    MazeSource source;
-    if (!load_source(path, bytes, source)) return 1;
-    const std::vector<MazeProblem> problems = check_maze(source.map);
-    for (const MazeProblem& p : problems) {
+  is_text = looks_like_text(bytes);
+  if (!is_text) return decode_map_file(path, bytes, map);
+  if (!load_source(path, bytes, source)) return false;
+  map = source.map;
+  return true;
+}
+
+// Returns the number of problems found in one file.
+int check_file(const char* path) {
+  MapRecord map;
+  MazeSource source;
+  bool is_text = false;
+  if (!load_maze(path, map, source, is_text)) return 1;
+  const std::vector<MazeProblem> problems = check_maze(map);
+  for (const MazeProblem& p : problems) {
+    if (is_text) {
       int line = 0, column = 0;
       locate_problem(source, p, line, column);
       std::fprintf(stderr, "%s:%d:%d: %s\n", path, line, column, p.message.c_str());
-    }
-    return static_cast<int>(problems.size());
-  }
-  MapRecord map;
-  if (!decode_map_file(path, bytes, map)) return 1;
-  const std::vector<MazeProblem> problems = check_maze(map);
-  // A map file has no lines: name the tile by its column and row.
-  for (const MazeProblem& p : problems) {
-    if (p.x >= 0)
+    } else if (p.x >= 0) {
+      // A map file has no lines: name the tile by its column and row.
       std::fprintf(stderr, "%s: tile %d, %d: %s\n", path, p.x, p.y, p.message.c_str());
-    else
+    } else {
       std::fprintf(stderr, "%s: header: %s\n", path, p.message.c_str());
+    }
   }
   return static_cast<int>(problems.size());
+}
+
+// playtest: options anywhere among the files.
+struct PlaytestArgs {
+  std::vector<std::string> files;
+  int first_difficulty = 0, last_difficulty = 2;
+  int runs = 20;
+  std::uint64_t seed = 1;
+};
+
+const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
+constexpr int kMostRuns = 100000;
+
+// A whole decimal number from `low` to `high`.
+bool parse_count(const char* text, unsigned long long high, unsigned long long& value) {
+  if (!*text) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoull(text, &end, 10);
+  return *end == '\0' && errno == 0 && text[0] != '-' && value <= high;
+}
+
+// Prints one line and returns false on the first bad argument.
+bool parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg != "--difficulty" && arg != "--runs" && arg != "--seed") {
+      if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
+        std::fprintf(stderr, "gloomhaunt-maze playtest: unknown option %s\n", argv[i]);
+        return false;
+      }
+      args.files.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "gloomhaunt-maze playtest: %s needs a value\n", argv[i]);
+      return false;
+    }
+    const char* value = argv[++i];
+    unsigned long long n = 0;
+    if (arg == "--difficulty") {
+      const std::string name = value;
+      if (name == "all") {
+        args.first_difficulty = 0, args.last_difficulty = 2;
+        continue;
+      }
+      bool known = false;
+      for (int d = 0; d < 3; ++d) {
+        if (name == kDifficultyNames[d]) args.first_difficulty = args.last_difficulty = d, known = true;
+      }
+      if (!known) {
+        std::fprintf(stderr,
+                     "gloomhaunt-maze playtest: unknown difficulty \"%s\" (easy, normal, hard or all)\n",
+                     value);
+        return false;
+      }
+    } else if (arg == "--runs") {
+      if (!parse_count(value, kMostRuns, n) || n == 0) {
+        std::fprintf(stderr, "gloomhaunt-maze playtest: --runs takes a number from 1 to %d, not \"%s\"\n",
+                     kMostRuns, value);
+        return false;
+      }
+      args.runs = static_cast<int>(n);
+    } else {
+      if (!parse_count(value, UINT64_MAX, n)) {
+        std::fprintf(stderr, "gloomhaunt-maze playtest: --seed takes a whole number, not \"%s\"\n", value);
+        return false;
+      }
+      args.seed = n;
+    }
+  }
+  if (args.files.empty()) {
+    std::fprintf(stderr, "gloomhaunt-maze playtest: name at least one maze file or built-in maze number\n");
+    return false;
+  }
+  return true;
+}
+
+// A bare number 1 to 26 that names no file is that built-in maze's text.
+std::string maze_path(const std::string& arg) {
+  std::ifstream probe(arg);
+  unsigned long long n = 0;
+  if (probe || !parse_count(arg.c_str(), kBuiltInMazes, n) || n == 0) return arg;
+  char name[32];
+  std::snprintf(name, sizeof name, "/%02llu.txt", n);
+  return std::string(kBuiltInMazeDir) + name;
+}
+
+// Why a maze cannot be play-tested, or an empty text when it can.
+std::string refusal(const MapRecord& map) {
+  MazeProblem endless;
+  if (find_endless_problem(map, endless)) return "cannot be finished: " + endless.message;
+  const std::vector<MazeProblem> problems = check_maze(map);
+  if (problems.empty()) return "";
+  std::string why = "refused by check: " + problems[0].message;
+  if (problems.size() > 1) why += " (and " + std::to_string(problems.size() - 1) + " more)";
+  return why;
+}
+
+int playtest(int argc, char** argv) {
+  PlaytestArgs args;
+  if (!parse_playtest_args(argc, argv, args)) return 2;
+  // Every file is read before anything is played.
+  std::vector<MapRecord> maps(args.files.size());
+  for (std::size_t i = 0; i < args.files.size(); ++i) {
+    args.files[i] = maze_path(args.files[i]);
+    MazeSource source;
+    bool is_text = false;
+    if (!load_maze(args.files[i].c_str(), maps[i], source, is_text)) return 2;
+  }
+  int refused = 0;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    std::printf("%s\n", args.files[i].c_str());
+    const std::string why = refusal(maps[i]);
+    if (!why.empty()) {
+      std::printf("  not played: %s\n\n", why.c_str());
+      ++refused;
+      continue;
+    }
+    std::printf("  %-10s %9s %9s %11s %7s %9s\n", "difficulty", "cleared", "median s", "lives/clear",
+                "eaten", "score");
+    for (int d = args.first_difficulty; d <= args.last_difficulty; ++d) {
+      const PlaytestFigures f = playtest_maze(maps[i], d, args.runs, args.seed);
+      char cleared[24], seconds[16];
+      std::snprintf(cleared, sizeof cleared, "%d/%d", f.cleared, f.runs);
+      if (f.cleared)
+        std::snprintf(seconds, sizeof seconds, "%.1f", f.median_seconds);
+      else
+        std::snprintf(seconds, sizeof seconds, "-");
+      std::printf("  %-10s %9s %9s %11.2f %7.2f %9.0f", kDifficultyNames[d], cleared, seconds,
+                  f.lives_lost_per_clear, f.eaten_per_run, f.median_score);
+      if (f.timed_out) std::printf("  (%d stopped at %d s)", f.timed_out, kPlaytestSecondsLimit);
+      std::printf("\n");
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  return refused == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -132,6 +286,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) problems += check_file(argv[i]);
     return problems == 0 ? 0 : 1;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "playtest") == 0) return playtest(argc, argv);
   std::fputs(kUsage, stderr);
   return 2;
 }

@@ -1,11 +1,11 @@
 // The level loop's pass on a scripted clock: steps at their tick periods
 // between frames, the frightened time in frames, touches between frames,
 // the wait after a lost life and the pause.
-#include <climits>
 #include <cstdlib>
 #include <vector>
 
 #include "game/level_pass.h"
+#include "game/play_simulation.h"
 #include "play_fixture.h"
 
 namespace {
@@ -27,26 +27,25 @@ PassView counting_view() {
   return v;
 }
 
-// A virtual clock run the way the game runs the pass: sleep until the next
-// step falls due or the next 60 Hz frame comes, then one pass with the time
-// gone by. Time is in microseconds; ticks every 5 ms, frames every 1/60 s.
+// The game's own way of feeding passes (sleep until the next step or frame,
+// then one pass with the time gone by) on the virtual clock.
+PassInput current_input;
+PassInput read_current_input() { return current_input; }
+
 struct VirtualGame {
-  long now = 0;
-  int ticks = 0;
-  int frames = 0;
+  PassFeed feed = virtual_feed(read_current_input);
+  PassTimer last;
+
+  VirtualGame() {
+    reset_virtual_clock();
+    last = start_pass_timer(feed);
+  }
+  long now() const { return virtual_ticks() * kTickMicros; }  // microseconds
+  int frames() const { return virtual_frames(); }
 
   PassEnd pass(const PassInput& input) {
-    const PlayState& s = play_state;
-    const int wait = (s.paused || s.awaiting_space) ? INT_MAX : ticks_to_next_step();
-    const long tick_due = wait == INT_MAX ? LONG_MAX : (ticks + wait) * kTickMicros;
-    const long frame_due = ((frames + 1) * 1000000L + 59) / 60;
-    now = std::max(now, std::min(tick_due, frame_due));
-    PassClock clock;
-    clock.ticks = static_cast<int>(now / kTickMicros) - ticks;
-    clock.frames = static_cast<int>(now * 60 / 1000000) - frames;
-    ticks += clock.ticks;
-    frames += clock.frames;
-    return level_pass(clock, input, counting_view());
+    current_input = input;
+    return next_pass(feed, last, counting_view());
   }
 };
 
@@ -88,15 +87,18 @@ TEST_F(LevelPass, StepsKeepTheirPeriodsAndTheFrightenedTimeItsFrames) {
     VirtualGame game;
     std::vector<long> kiv_steps, monster_steps;
     int frightened_from = -1, frightened_until = -1;
-    while (game.now < 8 * 1000000L) {
+    while (game.now() < 8 * 1000000L) {
       const int kiv_x = play_state.player_x;
       const int monster_x = play_state.monsters[0].x;
       ASSERT_EQ(game.pass(holding_right()), PassEnd::kGoOn);
-      if (play_state.player_x != kiv_x) kiv_steps.push_back(game.now);
-      if (play_state.monsters[0].x != monster_x) monster_steps.push_back(game.now);
-      if (play_state.frightened_timer != 0 && frightened_from < 0) frightened_from = game.frames;
+      if (play_state.player_x != kiv_x) kiv_steps.push_back(game.now());
+      if (play_state.monsters[0].x != monster_x) monster_steps.push_back(game.now());
+      // The frame of the pass that ate the power item counts as its first.
+      if (play_state.frightened_timer != 0 && frightened_from < 0) {
+        frightened_from = game.frames() - (play_state.frightened_timer - 1);
+      }
       if (play_state.frightened_timer == 0 && frightened_from >= 0 && frightened_until < 0) {
-        frightened_until = game.frames;
+        frightened_until = game.frames();
       }
     }
     ASSERT_GT(kiv_steps.size(), 100u);
@@ -109,7 +111,7 @@ TEST_F(LevelPass, StepsKeepTheirPeriodsAndTheFrightenedTimeItsFrames) {
     }
     EXPECT_EQ(kiv_steps[0], c.kiv_ms * 1000);  // the first step after one whole period
     EXPECT_EQ(frightened_until - frightened_from, c.frightened_frames);
-    EXPECT_EQ(frames_drawn, game.frames);  // one frame drawn per 60 Hz frame, no more
+    EXPECT_EQ(frames_drawn, game.frames());  // one frame drawn per 60 Hz frame, no more
     frames_drawn = 0;
   }
 }
@@ -211,7 +213,7 @@ TEST_F(LevelPass, PauseKeepsTheCountersStill) {
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(screenshots, 1);
   EXPECT_EQ(play_state.paused, -1);
-  EXPECT_GT(game.frames, 40);
+  EXPECT_GT(game.frames(), 40);
   EXPECT_EQ(play_state.player_ticks, before.player_ticks);
   EXPECT_EQ(play_state.monster_ticks, before.monster_ticks);
   EXPECT_EQ(play_state.frightened_timer, 10);
