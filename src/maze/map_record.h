@@ -6,6 +6,7 @@
 
 constexpr int kMazeTiles = 22;               // the maze is 22 by 22 tiles
 constexpr std::size_t kMapRecordBytes = 996;  // 498 little-endian 16-bit words
+constexpr int kBuiltInMazeCount = 26;         // the game's own mazes, in play order
 constexpr int kItemKinds = 8;
 
 // Tile codes: set * 100 + index. Sets 0 to 6 are walls, set 7 items and floor.

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "maze/map_record.h"
+
 // "kiv.dat": screens, fonts, palettes, button faces.
 enum KivObject {
   kKivArrowDownSmall = 0,   // face of the small down-arrow buttons, at least 20x10
@@ -54,8 +56,7 @@ constexpr int kFirstTune = 9;
 constexpr int kTuneCount = 8;
 constexpr int kSoundsObjectCount = 18;
 
-// "maps.dat": the built-in mazes, one record each.
-constexpr int kBuiltInMazeCount = 26;
+// "maps.dat": the built-in mazes (kBuiltInMazeCount of them), one record each.
 
 // The tile sets "set0.dat" to "set7.dat": walls in 0 to 6, items and floor in 7.
 constexpr int kTileSetCount = 8;

@@ -23,6 +23,8 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
   fail "cmake --install: $(tail -n 5 "$WORK/install.log")"
 [ -x "$LAUNCHER" ] || fail "no launcher $LAUNCHER"
 [ -x "$PREFIX/bin/gloomhaunt-maze" ] || fail "no maze tool"
+(cd / && "$PREFIX/bin/gloomhaunt-maze" playtest 1 --difficulty easy --runs 1 >"$WORK/playtest.out" 2>&1) ||
+  fail "the installed maze tool cannot play built-in maze 1: $(cat "$WORK/playtest.out")"
 for name in $LINKED; do
   [ -f "$DATA/$name" ] || fail "$name is not installed in $DATA"
 done

@@ -36,7 +36,7 @@ expect_eq "easy 5/5 1.5 0.00" "$(awk '$1 == "easy" {print $1, $2, $3, $4}' playt
 note "a built-in maze by its number, and a maze the checker refuses"
 "$TOOL" playtest 1 --difficulty normal --runs 2 >playtest.out 2>tool.err
 expect_eq 0 "$?" "playtest 1 ($(cat tool.err))"
-grep -q 'assets/mazes/01.txt' playtest.out || fail "maze 1 not named: $(cat playtest.out)"
+grep -qx 'built-in maze 1' playtest.out || fail "maze 1 not named: $(cat playtest.out)"
 sed 's/^monsters 1/monsters 0/' corridor.txt >no_monsters.txt
 "$TOOL" playtest no_monsters.txt --runs 1 >playtest.out 2>tool.err
 expect_eq 1 "$?" "playtest of a refused maze"

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "built_in_mazes.h"
 #include "game/playtest.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
 
 namespace {
 
-constexpr unsigned long long kBuiltInMazes = 26;
-const char kBuiltInMazeDir[] = BUILT_IN_MAZE_DIR;
 
 const char kUsage[] =
     "usage: gloomhaunt-maze compile SOURCE MAP   maze text to a 996-byte map file\n"
@@ -212,14 +211,13 @@ bool parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
   return true;
 }
 
-// A bare number 1 to 26 that names no file is that built-in maze's text.
-std::string maze_path(const std::string& arg) {
+// A bare number 1 to 26 that names no file is that built-in maze: 0, or the
+// maze's number.
+int built_in_maze(const std::string& arg) {
   std::ifstream probe(arg);
   unsigned long long n = 0;
-  if (probe || !parse_count(arg.c_str(), kBuiltInMazes, n) || n == 0) return arg;
-  char name[32];
-  std::snprintf(name, sizeof name, "/%02llu.txt", n);
-  return std::string(kBuiltInMazeDir) + name;
+  if (probe || !parse_count(arg.c_str(), kBuiltInMazeCount, n)) return 0;
+  return static_cast<int>(n);
 }
 
 // Why a maze cannot be play-tested, or an empty text when it can.
@@ -239,10 +237,15 @@ int playtest(int argc, char** argv) {
   // Every file is read before anything is played.
   std::vector<MapRecord> maps(args.files.size());
   for (std::size_t i = 0; i < args.files.size(); ++i) {
-    args.files[i] = maze_path(args.files[i]);
     MazeSource source;
     bool is_text = false;
-    if (!load_maze(args.files[i].c_str(), maps[i], source, is_text)) return 2;
+    if (const int n = built_in_maze(args.files[i])) {
+      args.files[i] = "built-in maze " + std::to_string(n);
+      if (!load_source(args.files[i].c_str(), kBuiltInMazeTexts[n - 1], source)) return 2;
+      maps[i] = source.map;
+    } else if (!load_maze(args.files[i].c_str(), maps[i], source, is_text)) {
+      return 2;
+    }
   }
   int refused = 0;
   for (std::size_t i = 0; i < maps.size(); ++i) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBuiltInMazes = 26;
 
 std::string maze_source_path(int number) {
   char name[32];
@@ -31,7 +30,7 @@ bool compile_source(int number, MazeSource& source) {
 }
 
 TEST(BuiltInMazes, EverySourcePassesTheChecks) {
-  for (int n = 1; n <= kBuiltInMazes; ++n) {
+  for (int n = 1; n <= kBuiltInMazeCount; ++n) {
     SCOPED_TRACE("maze " + std::to_string(n));
     MazeSource source;
     ASSERT_TRUE(compile_source(n, source));
@@ -45,8 +44,8 @@ TEST(BuiltInMazes, MapsDatHoldsTheCompiledMazesInOrder) {
   ASSERT_NE(maps, nullptr);
   int objects = 0;
   while (maps[objects].type != DAT_END) ++objects;
-  ASSERT_EQ(objects, kBuiltInMazes);
-  for (int k = 0; k < kBuiltInMazes; ++k) {
+  ASSERT_EQ(objects, kBuiltInMazeCount);
+  for (int k = 0; k < kBuiltInMazeCount; ++k) {
     SCOPED_TRACE("object " + std::to_string(k));
     EXPECT_EQ(maps[k].type, DAT_DATA);
     ASSERT_EQ(maps[k].size, static_cast<long>(kMapRecordBytes));
