@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "game/maze_tiles.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
@@ -31,15 +32,6 @@ int palette_frame_color(int code) {
   if (editor.left_tile == code) return kGridColor;
   if (editor.right_tile == code) return kTextColor;
   return 0;
-}
-
-// True when a tile's rows can be copied straight between two 8-bit memory
-// bitmaps, inside the target's clipping rectangle.
-bool can_copy_rows(BITMAP* picture, BITMAP* bmp, int x, int y) {
-  return is_memory_bitmap(picture) && is_memory_bitmap(bmp) &&
-         bitmap_color_depth(picture) == 8 && bitmap_color_depth(bmp) == 8 &&
-         picture->w >= kTileSize && picture->h >= kTileSize && x >= bmp->cl &&
-         y >= bmp->ct && x + kTileSize <= bmp->cr && y + kTileSize <= bmp->cb;
 }
 
 void draw_grid() {
@@ -70,7 +62,7 @@ const char* pretty_caption(int pretty_on) { return pretty_on ? "Pretty On" : "Pr
 
 void draw_tile(BITMAP* bmp, int code, int x, int y) {
   BITMAP* picture = tile_bitmap(code);
-  if (picture && can_copy_rows(picture, bmp, x, y)) {
+  if (picture && can_copy_rows(picture, bmp, x, y, kTileSize, kTileSize)) {
     // Every painted cell recomposes all 484 tiles: copying the rows directly
     // spares the library's per-row calls of a general blit.
     for (int row = 0; row < kTileSize; ++row) {
@@ -158,9 +150,13 @@ void new_map() {
 void compose_maze() {
   clear_to_color(maze_buffer, 0);
   if (editor.pretty_on) apply_wall_shapes(editor_map);
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(editor_map, corners);
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
-      draw_tile(maze_buffer, editor_map.tiles[x][y], kTileSize * x, kTileSize * y);
+      const int code = editor_map.tiles[x][y];
+      draw_tile(maze_buffer, code, kTileSize * x, kTileSize * y);
+      if (corners[x][y]) fill_closed_wall_corners(maze_buffer, code, corners[x][y], kTileSize * x, kTileSize * y);
     }
   }
   if (editor.grid_on) draw_grid();

@@ -7,6 +7,7 @@
 #include <allegro.h>
 
 #include "frontend/high_scores.h"
+#include "game/maze_tiles.h"
 #include "game/play_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
@@ -35,6 +36,7 @@ bool layer_drawn = false;
 int16_t drawn_tiles[kMazeTiles][kMazeTiles];
 int drawn_items[kMazeTiles][kMazeTiles];
 int drawn_marks[kMazeTiles][kMazeTiles];
+uint8_t wall_corners[kMazeTiles][kMazeTiles];  // of the tiles drawn, inside wall blocks
 
 BITMAP* mark_sprite(int mark) {
   switch (mark) {
@@ -60,7 +62,10 @@ void draw_cell(BITMAP* target, int x, int y) {
   const int code = s.map->tiles[x][y];
   // Floors, markers and items never come from the tile sets in play; a code
   // naming no object of its set is skipped.
-  if (code >= 0 && code <= kLastWallCode) draw_if_present(target, tile_bitmap(code), px, py);
+  if (code >= 0 && code <= kLastWallCode) {
+    draw_if_present(target, tile_bitmap(code), px, py);
+    fill_closed_wall_corners(target, code, wall_corners[x][y], px, py);
+  }
   const int item = s.items[x][y];
   if (item >= 1 && item <= kLastItemKind) {
     draw_if_present(target, tile_bitmap(kItemKindZero + item), px, py);
@@ -76,19 +81,30 @@ void bring_layer_up_to_date() {
     if (!maze_layer) fatal_error("Not enough memory for the playfield.");
     clear_bitmap(maze_layer);
   }
+  // A cell shows its own item and mark, and its tile with corners that depend
+  // on the tiles around it: a changed tile redraws its neighbours too.
+  bool redraw[kMazeTiles][kMazeTiles] = {};
+  bool tiles_changed = false;
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
-      const int16_t code = s.map->tiles[x][y];
-      const int item = s.items[x][y];
-      const int mark = s.wall_marks[x][y];
-      if (layer_drawn && drawn_tiles[x][y] == code && drawn_items[x][y] == item &&
-          drawn_marks[x][y] == mark) {
-        continue;
+      if (!layer_drawn || drawn_tiles[x][y] != s.map->tiles[x][y]) {
+        tiles_changed = true;
+        for (int nx = x - 1; nx <= x + 1; ++nx)
+          for (int ny = y - 1; ny <= y + 1; ++ny)
+            if (nx >= 0 && ny >= 0 && nx < kMazeTiles && ny < kMazeTiles) redraw[nx][ny] = true;
+      } else if (drawn_items[x][y] != s.items[x][y] || drawn_marks[x][y] != s.wall_marks[x][y]) {
+        redraw[x][y] = true;
       }
+    }
+  }
+  if (tiles_changed) find_closed_wall_corners(*s.map, wall_corners);
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      if (!redraw[x][y]) continue;
       draw_cell(maze_layer, x, y);
-      drawn_tiles[x][y] = code;
-      drawn_items[x][y] = item;
-      drawn_marks[x][y] = mark;
+      drawn_tiles[x][y] = s.map->tiles[x][y];
+      drawn_items[x][y] = s.items[x][y];
+      drawn_marks[x][y] = s.wall_marks[x][y];
     }
   }
   layer_drawn = true;

@@ -69,3 +69,11 @@ void recount_map(MapRecord& map);
 int wall_shape(const MapRecord& map, int x, int y);
 // Reshapes every wall tile, column by column, writing each code at once.
 void apply_wall_shapes(MapRecord& map);
+
+// Corners of a tile, as bits.
+enum TileCorner { kCornerTopLeft = 1, kCornerTopRight = 2, kCornerBottomLeft = 4, kCornerBottomRight = 8 };
+// For every tile, the corners that lie inside a wall block: the pictures of the
+// four tiles around the corner all join towards it. A piece knows only its four
+// sides and leaves such a corner open, so the maze drawing fills it. Reads the
+// codes as they stand, shaped or not.
+void find_closed_wall_corners(const MapRecord& map, uint8_t corners[kMazeTiles][kMazeTiles]);

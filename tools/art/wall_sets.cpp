@@ -1,9 +1,10 @@
-// The seven wall styles ("set0.dat" to "set6.dat"): object 0 a plain block and
-// objects 1 to 16 the joined pieces that wall shaping picks for each pattern of
-// wall neighbours. Every piece is a band of the same width whose joined sides
-// are wall from corner to corner, so pieces of any style meet edge to edge and
-// blocks are solid, and each texture repeats every 20 pixels, so a run of
-// pieces shows no seam.
+// The seven wall styles ("set0.dat" to "set6.dat"): object 0 the style's solid
+// wall and objects 1 to 16 the joined pieces that wall shaping picks for each
+// pattern of wall neighbours. Every piece is a band of the same width, so pieces
+// of any style meet edge to edge, and each texture repeats every 20 pixels, so a
+// run of pieces shows no seam. A piece cannot know its diagonal neighbours, so
+// where four pieces meet inside a block the maze drawing fills the corners they
+// leave open from object 0: that is why object 0 is the texture alone, unlit.
 #include "art.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ enum Side { kUp = 1, kRight = 2, kDown = 4, kLeft = 8 };
 
 // The sides that the piece of each shape index joins.
 constexpr int kJoins[17] = {
-    kUp | kRight | kDown | kLeft,  // 0: plain block (drawn whole, see below)
+    kUp | kRight | kDown | kLeft,  // 0: solid wall (drawn whole and unlit, see below)
     kUp | kDown, kLeft | kRight, kRight | kDown, kUp | kRight, kUp | kLeft, kDown | kLeft,
     kUp | kRight | kDown, kUp | kDown | kLeft, kUp | kRight | kLeft, kRight | kDown | kLeft,
     kDown, kUp, kRight, kLeft, 0,
@@ -119,36 +120,25 @@ Rgb style_colour(int set, int x, int y) {
 }
 
 // Whether a point, in coordinates of the piece's own tile extended past its
-// edges, lies in the wall. A piece knows only which of its four sides join, so
-// a joined side is wall from corner to corner: then the pieces of a block of
-// any thickness leave no gap where four of them meet. Beside the joined side
-// the wall falls back to the band in a 45-degree chamfer, so a bend's inner
-// corner is one straight cut and a run shows a small point at each joint.
+// edges, lies in the wall. Joined arms run on past the tile edge.
 bool in_piece(int joins, bool plain, float x, float y) {
   if (plain) return x >= 0 && x < kTile && y >= 0 && y < kTile;
-  // Past a joined side the neighbour's piece goes on; this piece's mirror
-  // image stands in for it (exact along a run), for the rim lighting.
-  if (x < 0 || x >= kTile) {
-    if (!(joins & (x < 0 ? kLeft : kRight))) return false;
-    x = x < 0 ? -x : 2 * kTile - x;
-  }
-  if (y < 0 || y >= kTile) {
-    if (!(joins & (y < 0 ? kUp : kDown))) return false;
-    y = y < 0 ? -y : 2 * kTile - y;
-  }
   const float lo = kMargin, hi = kTile - kMargin;
-  const bool band_x = x >= lo && x < hi, band_y = y >= lo && y < hi;
-  if (band_x && !band_y) return joins & (y < lo ? kUp : kDown);
-  if (band_y && !band_x) return joins & (x < lo ? kLeft : kRight);
-  if (!band_x && !band_y) {
-    // A corner of the tile, between two sides: u and v run from the core out.
-    const bool joined_x = joins & (x < lo ? kLeft : kRight);
-    const bool joined_y = joins & (y < lo ? kUp : kDown);
-    const float u = x < lo ? lo - x : x - hi, v = y < lo ? lo - y : y - hi;
-    if (joined_x && joined_y) return true;
-    if (joined_x) return u >= v;
-    if (joined_y) return v >= u;
-    return false;
+  bool band_x = x >= lo && x < hi, band_y = y >= lo && y < hi;
+  if ((joins & kUp) && band_x && y < lo) return true;
+  if ((joins & kDown) && band_x && y >= hi) return true;
+  if ((joins & kLeft) && band_y && x < lo) return true;
+  if ((joins & kRight) && band_y && x >= hi) return true;
+  if (!band_x || !band_y) {
+    // Where two joined sides meet, a rounded fillet fills the inner corner of
+    // the bend; it ends before the tile's edges, so the edges stay the band.
+    if (x < 0 || x >= kTile || y < 0 || y >= kTile) return false;
+    bool left_part = x < lo, top_part = y < lo;
+    if (band_x || band_y) return false;  // beside the core: an unjoined side's margin
+    int side_x = left_part ? kLeft : kRight, side_y = top_part ? kUp : kDown;
+    if (!(joins & side_x) || !(joins & side_y)) return false;
+    float cx = left_part ? 0 : kTile, cy = top_part ? 0 : kTile;
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) > kMargin * kMargin;
   }
   // Round the core's corners where neither neighbouring side is joined.
   float r = kCornerRadius;
@@ -186,6 +176,10 @@ BITMAP* make_piece(int set, int index) {
           if (in_piece(joins, plain, x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) hits++;
       if (!hits) continue;
       Rgb base = style_colour(set, wrap(x), wrap(y));
+      if (plain) {
+        c.blend(x, y, base, 1.0f);
+        continue;
+      }
       // Moonlight from the top left: lit upper and left rims, shaded lower and right rims.
       int up = depth(joins, plain, x, y, 0, -1), left = depth(joins, plain, x, y, -1, 0);
       int down = depth(joins, plain, x, y, 0, 1), right = depth(joins, plain, x, y, 1, 0);

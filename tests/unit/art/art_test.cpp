@@ -165,7 +165,7 @@ TEST_F(ArtTest, WallPiecesJoinExactlyTheirNeighboursWithoutSeams) {
   for (int s = 0; s <= kLastWallSet; s++) {
     BITMAP* block = bitmap(sets[s], 0);
     for (int side = 0; side < 4; side++)
-      EXPECT_EQ(edge_mask(block, side), std::string(20, '#')) << "set " << s << " plain block";
+      EXPECT_EQ(edge_mask(block, side), std::string(20, '#')) << "set " << s << " solid wall";
     for (int joins = 0; joins < 16; joins++) {
       int k = piece_for(joins);
       BITMAP* piece = bitmap(sets[s], k);
@@ -175,59 +175,35 @@ TEST_F(ArtTest, WallPiecesJoinExactlyTheirNeighboursWithoutSeams) {
           if (band.empty()) band = edge;
           EXPECT_EQ(edge, band) << "set " << s << " piece " << k << " side " << side;
         } else {
-          // Floor lies beyond; only an end where a joined side begins is wall.
-          // The sides met at the edge's first and last pixel (masks run left to
-          // right and top to bottom).
-          const int first_end[4] = {3, 0, 3, 0}, last_end[4] = {1, 2, 1, 2};
-          std::string open(20, '.');
-          if (joins & (1 << first_end[side])) open[0] = edge[0];
-          if (joins & (1 << last_end[side])) open[19] = edge[19];
-          EXPECT_EQ(edge, open) << "set " << s << " piece " << k << " side " << side;
+          EXPECT_EQ(edge, std::string(20, '.')) << "set " << s << " piece " << k << " side " << side;
         }
       }
     }
   }
-  // A joined side is wall from corner to corner, whatever lies beyond its ends.
-  EXPECT_EQ(band, std::string(20, '#'));
+  // Every joined side is the same band, centred: runs, bends and junctions meet
+  // without a step.
+  EXPECT_EQ(band, "...##############...");
 }
 
-// Walls drawn as the game draws them: every wall tile of the maze with its piece.
-BITMAP* draw_walls(const MapRecord& m, DATAFILE* set) {
-  BITMAP* out = create_bitmap(kMazeTiles * 20, kMazeTiles * 20);
-  clear_bitmap(out);
-  for (int x = 0; x < kMazeTiles; x++)
-    for (int y = 0; y < kMazeTiles; y++)
-      if (is_wall_code(m.tiles[x][y]))
-        draw_sprite(out, static_cast<BITMAP*>(set[tile_index(m.tiles[x][y])].dat), x * 20, y * 20);
-  return out;
-}
-
-// Blocks two, three and four tiles thick are solid inside, with no hole where
-// four pieces meet; thin runs keep the floor beside them.
-TEST_F(ArtTest, ThickWallBlocksAreSolid) {
-  MapRecord m;
-  for (auto& column : m.tiles)
-    for (auto& t : column) t = kBlankFloor;
-  struct Block {
-    int x0, y0, x1, y1;  // tiles, inclusive
-  } const blocks[] = {{2, 2, 3, 3}, {6, 2, 8, 4}, {11, 2, 14, 5}, {2, 8, 3, 12}, {6, 8, 12, 8}};
-  for (const Block& b : blocks)
-    for (int x = b.x0; x <= b.x1; x++)
-      for (int y = b.y0; y <= b.y1; y++) m.tiles[x][y] = 1;
-  m.tiles[7][12] = m.tiles[8][12] = m.tiles[7][13] = 1;  // an L bend: floor in its inner corner
-  apply_wall_shapes(m);
+// Where four pieces meet inside a block the maze drawing fills the corner from
+// object 0, so object 0 must be the texture the pieces show, unlit, at the
+// same place in the tile: compared where a run or a junction is wall deep inside.
+TEST_F(ArtTest, SolidWallIsThePiecesTextureUnlit) {
   for (int s = 0; s <= kLastWallSet; s++) {
-    BITMAP* walls = draw_walls(m, sets[s]);
-    for (const Block& b : blocks) {
-      // Inside the block's outline less the margin and the rounded outer
-      // corners, every pixel is wall.
-      constexpr int kInset = 5;
-      for (int y = b.y0 * 20 + kInset; y < (b.y1 + 1) * 20 - kInset; y++)
-        for (int x = b.x0 * 20 + kInset; x < (b.x1 + 1) * 20 - kInset; x++)
-          ASSERT_NE(getpixel(walls, x, y), 0) << "set " << s << " hole at " << x << "," << y;
+    BITMAP* solid = bitmap(sets[s], 0);
+    BITMAP* across = bitmap(sets[s], piece_for(2 | 8));
+    BITMAP* down = bitmap(sets[s], piece_for(1 | 4));
+    BITMAP* junction = bitmap(sets[s], piece_for(15));
+    int unlike = 0;
+    for (int along = 0; along < 20; along++) {
+      for (int inside = 6; inside < 14; inside++) {
+        unlike += getpixel(across, along, inside) != getpixel(solid, along, inside);
+        unlike += getpixel(down, inside, along) != getpixel(solid, inside, along);
+      }
     }
-    EXPECT_EQ(getpixel(walls, 8 * 20 + 10, 13 * 20 + 10), 0) << "set " << s;
-    destroy_bitmap(walls);
+    for (int y = 6; y < 14; y++)
+      for (int x = 6; x < 14; x++) unlike += getpixel(junction, x, y) != getpixel(solid, x, y);
+    EXPECT_EQ(unlike, 0) << "set " << s;
   }
 }
 

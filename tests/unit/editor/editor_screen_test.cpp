@@ -1,4 +1,5 @@
-// The editor screen: NEW, the palette strip's frames, the grid and border lines.
+// The editor screen: NEW, the palette strip's frames, the grid and border lines,
+// the walls drawn as the game draws them.
 #include <cstring>
 
 #include "editor/editor_screen.h"
@@ -99,4 +100,39 @@ TEST_F(EditorTest, CodesWithoutAPictureDrawAsBlankCells) {
   compose_maze();
   for (int x : {1, 2, 3}) EXPECT_EQ(getpixel(screen, 20 * x + 10, 30), 0) << "column " << x;
   EXPECT_EQ(getpixel(screen, 90, 30), stand_in_tile_color(7, 13));
+}
+
+// The maze view closes the corners inside a wall block with the style's solid
+// wall (object 0) just as the playfield does; runs show their pieces alone.
+// With Pretty off the codes are drawn as they stand, as the game would draw
+// them: shaped blocks are solid, walls that do not join stay apart.
+TEST_F(EditorTest, BlocksAreSolidWallAndRunsTheirPiecesWhateverPrettySays) {
+  const int solid = stand_in_tile_color(1, 0);
+  auto solid_pixels = [&](int x0, int y0, int x1, int y1) {  // tiles, inclusive
+    int n = 0;
+    for (int y = y0 * 20; y < (y1 + 1) * 20; ++y)
+      for (int x = x0 * 20; x < (x1 + 1) * 20; ++x) n += getpixel(screen, x, y) == solid;
+    return n;
+  };
+  editor.grid_on = 0;
+  for (int x = 2; x <= 3; ++x)
+    for (int y = 2; y <= 3; ++y) editor_map.tiles[x][y] = 101;  // a 2x2 block
+  for (int x = 6; x <= 9; ++x) editor_map.tiles[x][2] = 101;    // a run
+  for (int pretty : {-1, 0}) {
+    SCOPED_TRACE(pretty);
+    editor.pretty_on = pretty;
+    compose_maze();
+    for (int x : {59, 60})
+      for (int y : {59, 60}) EXPECT_EQ(getpixel(screen, x, y), solid) << x << "," << y;
+    EXPECT_EQ(getpixel(screen, 50, 50), stand_in_tile_color(1, 3));  // the block's pieces
+    EXPECT_EQ(getpixel(screen, 70, 70), stand_in_tile_color(1, 5));
+    EXPECT_EQ(solid_pixels(6, 2, 9, 2), 0);
+    EXPECT_EQ(getpixel(screen, 150, 50), stand_in_tile_color(1, 2));
+  }
+  // Painted with Pretty off: four pieces that do not join each other.
+  for (int x = 12; x <= 13; ++x)
+    for (int y = 12; y <= 13; ++y) editor_map.tiles[x][y] = 115;
+  compose_maze();
+  EXPECT_EQ(solid_pixels(12, 12, 13, 13), 0);
+  EXPECT_EQ(getpixel(screen, 260, 260), stand_in_tile_color(1, 15));
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frontend/high_scores.h"
+#include "game/maze_tiles.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "resources/resources.h"
@@ -13,16 +14,20 @@
 
 namespace {
 
-// Every tile, item and mark drawn afresh on a cleared bitmap, then the
-// monsters in index order and Kiv over them.
+// Every tile, item and mark drawn afresh on a cleared bitmap (a wall with the
+// corners it closes inside a block), then the monsters in index order and Kiv
+// over them.
 void compose_from_scratch(BITMAP* out) {
   const PlayState& s = play_state;
   clear_bitmap(out);
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(*s.map, corners);
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
       const int code = s.map->tiles[x][y];
       if (code >= 0 && code <= 699 && tile_bitmap(code)) {
         draw_sprite(out, tile_bitmap(code), x * 20, y * 20);
+        fill_closed_wall_corners(out, code, corners[x][y], x * 20, y * 20);
       }
       const int item = s.items[x][y];
       if (item >= 1 && item <= 8) draw_sprite(out, tile_bitmap(700 + item), x * 20, y * 20);
@@ -160,6 +165,21 @@ TEST_F(Playfield, FramesMatchAFullRedrawAsTheMazeChanges) {
   play_state.player_x = 5;
   expect_same_picture();
 
+  // One tile of a thick block gone: the neighbours' corners open again.
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(map, corners);
+  bool knocked_out = false;
+  for (int x = 0; x < kMazeTiles && !knocked_out; ++x) {
+    for (int y = 0; y < kMazeTiles && !knocked_out; ++y) {
+      if (corners[x][y]) {
+        map.tiles[x][y] = 713;
+        knocked_out = true;
+      }
+    }
+  }
+  ASSERT_TRUE(knocked_out) << "maze 1 has no thick wall";
+  expect_same_picture();
+
   // The next maze in the same record: every tile differs, marks are gone.
   for (int x = 0; x < kMazeTiles; ++x) {
     for (int y = 0; y < kMazeTiles; ++y) {
@@ -169,6 +189,74 @@ TEST_F(Playfield, FramesMatchAFullRedrawAsTheMazeChanges) {
     }
   }
   expect_same_picture();
+}
+
+// Shaped walls in every style, as the playfield draws them: blocks of any
+// thickness are solid wall inside, while runs and bends are their pieces alone,
+// plain bands with floor beside them.
+TEST_F(Playfield, ThickBlocksAreSolidWallAndRunsStayPlainBands) {
+  struct Area {
+    int x0, y0, x1, y1;  // tiles, inclusive
+  };
+  const Area blocks[] = {{2, 2, 3, 3}, {6, 2, 8, 4}, {11, 2, 14, 5}, {2, 8, 3, 12}};
+  const Area across = {6, 8, 12, 8}, down = {17, 8, 17, 14};
+  for (int x = 0; x < kMazeTiles; ++x) {
+    for (int y = 0; y < kMazeTiles; ++y) {
+      map.tiles[x][y] = 713;
+      play_state.items[x][y] = -1;
+    }
+  }
+  for (const Area& a : {blocks[0], blocks[1], blocks[2], blocks[3], across, down}) {
+    for (int x = a.x0; x <= a.x1; ++x)
+      for (int y = a.y0; y <= a.y1; ++y) map.tiles[x][y] = 1;
+  }
+  map.tiles[7][12] = map.tiles[8][12] = map.tiles[7][13] = 1;  // a bend
+  apply_wall_shapes(map);
+  play_state.monster_count = 0;
+  play_state.player_x = play_state.player_y = 420;
+  // Inside a block's outline less the margin, the lit rim and the rounded
+  // outer corners.
+  constexpr int kInset = 5;
+  for (int set = 0; set <= kLastWallSet; ++set) {
+    SCOPED_TRACE(set);
+    for (int x = 0; x < kMazeTiles; ++x)
+      for (int y = 0; y < kMazeTiles; ++y)
+        if (map.tiles[x][y] < 700) map.tiles[x][y] = static_cast<int16_t>(set * 100 + map.tiles[x][y] % 100);
+    compose_playfield();
+    auto at = [](int x, int y) { return getpixel(maze_buffer, x, y); };
+    BITMAP* solid = tile_bitmap(set * 100);
+    int not_solid = 0;
+    for (const Area& b : blocks) {
+      for (int y = b.y0 * 20 + kInset; y < (b.y1 + 1) * 20 - kInset; ++y)
+        for (int x = b.x0 * 20 + kInset; x < (b.x1 + 1) * 20 - kInset; ++x)
+          not_solid += at(x, y) != getpixel(solid, x % 20, y % 20);
+    }
+    EXPECT_EQ(not_solid, 0) << "pixels inside blocks that are not the solid wall";
+    // Along a run the three pixels on each side of the band are floor, joints included.
+    int beside_runs = 0;
+    for (int along = across.x0 * 20; along < (across.x1 + 1) * 20; ++along)
+      for (int off = 0; off < 3; ++off)
+        beside_runs += at(along, across.y0 * 20 + off) != 0 || at(along, across.y1 * 20 + 19 - off) != 0;
+    for (int along = down.y0 * 20; along < (down.y1 + 1) * 20; ++along)
+      for (int off = 0; off < 3; ++off)
+        beside_runs += at(down.x0 * 20 + off, along) != 0 || at(down.x1 * 20 + 19 - off, along) != 0;
+    EXPECT_EQ(beside_runs, 0) << "wall pixels beside the runs' bands";
+    // Runs and the bend are their pieces alone; the bend's inner corner is floor.
+    int unlike_pieces = 0, in_the_bend = 0;
+    for (const Area& a : {across, down, Area{7, 12, 7, 12}}) {
+      for (int tx = a.x0; tx <= a.x1; ++tx) {
+        for (int ty = a.y0; ty <= a.y1; ++ty) {
+          BITMAP* piece = tile_bitmap(map.tiles[tx][ty]);
+          for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) unlike_pieces += at(tx * 20 + x, ty * 20 + y) != getpixel(piece, x, y);
+        }
+      }
+    }
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) in_the_bend += at(8 * 20 + x, 13 * 20 + y) != 0;
+    EXPECT_EQ(unlike_pieces, 0) << "pixels of runs and bends that differ from their pieces";
+    EXPECT_EQ(in_the_bend, 0) << "wall pixels in the bend's inner corner";
+  }
 }
 
 TEST_F(Playfield, CodesNamingNoObjectAreSkipped) {

@@ -1,4 +1,5 @@
-// Wall shaping: the sixteen pieces, the edges of the maze, mixed sets and the order of the pass.
+// Wall shaping: the sixteen pieces, the edges of the maze, mixed sets and the
+// order of the pass; the corners inside blocks that the drawing fills.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -105,6 +106,55 @@ TEST(WallShaping, CodesOfZeroOrBelowJoinOnlyOnceReshaped) {
   MapRecord again = map;
   apply_wall_shapes(again);
   EXPECT_EQ(std::memcmp(&map, &again, sizeof map), 0);
+}
+
+// A corner is closed when the pictures of the four tiles around it all join
+// towards it, whatever their sets; the codes are read as they stand.
+TEST(WallShaping, CornersInsideBlocksAreClosed) {
+  struct Case {
+    const char* what;
+    int16_t top_left, top_right, bottom_left, bottom_right;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"shaped 2x2 block", 103, 106, 104, 105, true},
+      {"styles mixed", 203, 606, 4, 405, true},
+      {"solid walls", 100, 300, 100, 100, true},
+      {"solid wall among pieces", 103, 106, 104, 500, true},
+      {"junctions", 116, 110, 107, 116, true},
+      {"unshaped, painted with Pretty off", 101, 101, 101, 101, false},
+      {"a bend with floor inside", 103, 106, 104, 713, false},
+      {"a piece that turns away", 103, 106, 104, 112, false},
+      {"a code naming no picture", 103, 106, 104, 150, false},
+      {"a code below 0", 103, 106, 104, -95, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapRecord map = floor_map();
+    map.tiles[5][5] = c.top_left, map.tiles[6][5] = c.top_right;
+    map.tiles[5][6] = c.bottom_left, map.tiles[6][6] = c.bottom_right;
+    uint8_t corners[kMazeTiles][kMazeTiles];
+    find_closed_wall_corners(map, corners);
+    EXPECT_EQ(corners[5][5], c.closed ? kCornerBottomRight : 0);
+    EXPECT_EQ(corners[6][5], c.closed ? kCornerBottomLeft : 0);
+    EXPECT_EQ(corners[5][6], c.closed ? kCornerTopRight : 0);
+    EXPECT_EQ(corners[6][6], c.closed ? kCornerTopLeft : 0);
+  }
+
+  // A 3x3 block in the maze's corner: the middle tile has all four corners
+  // closed, the corner tile only the one inside; the outside closes nothing.
+  MapRecord map = floor_map();
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y) map.tiles[x][y] = 1;
+  apply_wall_shapes(map);
+  map.tiles[21][21] = map.tiles[20][21] = map.tiles[21][20] = map.tiles[20][20] = 116;
+  uint8_t corners[kMazeTiles][kMazeTiles];
+  find_closed_wall_corners(map, corners);
+  EXPECT_EQ(corners[1][1], kCornerTopLeft | kCornerTopRight | kCornerBottomLeft | kCornerBottomRight);
+  EXPECT_EQ(corners[0][0], kCornerBottomRight);
+  EXPECT_EQ(corners[2][1], kCornerTopLeft | kCornerBottomLeft);
+  EXPECT_EQ(corners[3][3], 0);  // floor
+  EXPECT_EQ(corners[21][21], kCornerTopLeft);
 }
 
 }  // namespace
