@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <cstddef>
+
 #include "maze/map_record.h"
 #include "resources/palette_roles.h"
 
@@ -80,6 +82,14 @@ BITMAP* tile_bitmap(int code);
 // object has the kind and size the game relies on; stops through fatal_error
 // with a message naming the file otherwise.
 void load_datafiles();
+
+// Loads the datafile `name` of the game from `path` after reading the whole
+// file and checking every object in it, down to its contents, against the
+// catalogue: the library's loader would crash on a damaged or crafted file.
+// Returns nullptr with the fatal message in `message` ("Cannot load file X" or
+// "Wrong contents in file X: ...") when the file is not sound.
+DATAFILE* load_game_datafile(const char* path, const char* name, char* message,
+                             std::size_t message_size);
 
 // Checks one loaded datafile against the catalogue. Returns nullptr when it is
 // right, or a message saying what is wrong (used by start-up and the tests).

@@ -1,10 +1,18 @@
 // The datafile layout check: the twelve datafiles the build makes pass it,
 // and objects of the wrong kind, too few objects or too small pictures fail
 // it with a message naming the file and the object.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "damaged/damaged_datafiles.h"
+
 #include "maze/map_record.h"
+#include "resources/datafile_check.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "support/headless.h"
@@ -223,6 +231,138 @@ TEST_F(DatafileLayout, TileCodesNamingNoObjectGiveNoBitmap) {
       {100, nullptr},  // set 1 not loaded
   };
   for (const auto& c : cases) EXPECT_EQ(c.expected, tile_bitmap(c.code)) << c.code;
+}
+
+}  // namespace
+
+namespace {
+
+// The fatal message of a damaged datafile names it in one of the two forms.
+bool names_the_file(const std::string& message, const std::string& name) {
+  return message == "Cannot load file " + name ||
+         message.rfind("Wrong contents in file " + name + ": " + name + " ", 0) == 0;
+}
+
+TEST(DamagedDatafiles, EachStopsWithTheMessageNamingTheFile) {
+  start_headless();
+  std::vector<DamagedDatafile> corpus = make_damaged_datafiles(RUN_DIR);
+  ASSERT_FALSE(corpus.empty()) << "the datafiles were not built into " << RUN_DIR;
+  std::string dir = ::testing::TempDir() + "damaged_datafiles";
+  mkdir(dir.c_str(), 0755);
+  for (const DamagedDatafile& d : corpus) {
+    std::string path = dir + "/" + d.name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(d.bytes.data(), 1, d.bytes.size(), f);
+    std::fclose(f);
+    char message[300] = "";
+    DATAFILE* data = load_game_datafile(path.c_str(), d.name.c_str(), message, sizeof message);
+    EXPECT_EQ(nullptr, data) << d.label << " was taken";
+    if (data) unload_datafile(data);
+    EXPECT_TRUE(names_the_file(message, d.name)) << d.label << ": " << message;
+  }
+}
+
+TEST(DamagedDatafiles, TheBuiltDatafilesLoadThroughTheCheck) {
+  start_headless();
+  for (const char* name : kDatafileNames) {
+    std::string path = std::string(RUN_DIR) + "/" + name;
+    char message[300] = "";
+    DATAFILE* data = load_game_datafile(path.c_str(), name, message, sizeof message);
+    EXPECT_NE(nullptr, data) << message;
+    if (data) unload_datafile(data);
+  }
+}
+
+// What the check says of a few damages, and that a problem beyond the walk
+// names the object.
+TEST(DamagedDatafiles, MessagesSayWhatIsWrong) {
+  start_headless();
+  std::vector<DamagedDatafile> corpus = make_damaged_datafiles(RUN_DIR);
+  ASSERT_FALSE(corpus.empty());
+  const struct {
+    const char* label;
+    const char* message;
+  } cases[] = {
+      {"kiv.dat-size-2GB", "Cannot load file kiv.dat"},
+      {"kiv2.dat-object-11-unpacked-size", "Cannot load file kiv2.dat"},
+      {"set0.dat-type-end", "Wrong contents in file set0.dat: set0.dat object 0 is of a kind the game does not use"},
+      {"set1.dat-bitmap-65535x65535",
+       "Wrong contents in file set1.dat: set1.dat object 0 is a bitmap whose size disagrees with its pixels"},
+      {"kiv.dat-palette-colour-64",
+       "Wrong contents in file kiv.dat: kiv.dat object 6 is a palette with a colour above 63"},
+      {"kiv.dat-font-mixed-ranges",
+       "Wrong contents in file kiv.dat: kiv.dat object 0 is a font that is not one-colour"},
+      {"sounds.dat-tune-without-end",
+       "Wrong contents in file sounds.dat: sounds.dat object 0 is a MIDI tune with a damaged track"},
+  };
+  std::string dir = ::testing::TempDir() + "damaged_messages";
+  mkdir(dir.c_str(), 0755);
+  for (const auto& c : cases) {
+    auto it = std::find_if(corpus.begin(), corpus.end(),
+                           [&](const DamagedDatafile& d) { return d.label == c.label; });
+    ASSERT_NE(corpus.end(), it) << c.label;
+    std::string path = dir + "/" + it->name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(it->bytes.data(), 1, it->bytes.size(), f);
+    std::fclose(f);
+    char message[300] = "";
+    EXPECT_EQ(nullptr, load_game_datafile(path.c_str(), it->name.c_str(), message, sizeof message));
+    EXPECT_STREQ(c.message, message) << c.label;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Sound objects of every kind the game uses pass the check, so it refuses
+// only damage (the files hold no packing, so the check reads past the magic).
+TEST(DatafileCheck, TakesASoundObjectOfEachKind) {
+  std::vector<DamagedDatafile> files = make_one_object_datafiles(RUN_DIR);
+  ASSERT_EQ(6u, files.size()) << "the datafiles were not built into " << RUN_DIR;
+  for (const DamagedDatafile& d : files) {
+    std::vector<DatafileObject> objects;
+    char fault[200] = "";
+    EXPECT_EQ(DatafileVerdict::kGood,
+              check_datafile_bytes(d.name.c_str(), d.bytes.data() + 4, d.bytes.size() - 4,
+                                   objects, fault, sizeof fault))
+        << d.label << ": " << fault;
+    EXPECT_EQ(1u, objects.size()) << d.label;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The library's dat tool packs a whole file (-c2) or each object (-c1): the
+// first loads as the plain file does; the second the check cannot read into,
+// so start-up refuses it by name.
+TEST(DatafileCheck, AWholePackedFileLoadsAndObjectsPackedAloneAreRefused) {
+  start_headless();
+  std::string dir = ::testing::TempDir() + "packed_datafiles";
+  mkdir(dir.c_str(), 0755);
+  const struct {
+    const char* level;
+    bool loads;
+  } cases[] = {{"-c2", true}, {"-c1", false}};
+  for (const auto& c : cases) {
+    std::string path = dir + "/set0.dat";
+    std::string command = std::string("cp '") + RUN_DIR + "/set0.dat' '" + path + "' && '" +
+                          DAT_TOOL + "' " + c.level + " '" + path + "' >/dev/null";
+    ASSERT_EQ(0, std::system(command.c_str())) << command;
+    char message[300] = "";
+    DATAFILE* data = load_game_datafile(path.c_str(), "set0.dat", message, sizeof message);
+    EXPECT_EQ(c.loads, data != nullptr) << c.level << ": " << message;
+    if (data) {
+      EXPECT_EQ(nullptr, check_datafile_layout("set0.dat", data));
+      unload_datafile(data);
+    } else {
+      EXPECT_STREQ("Cannot load file set0.dat", message);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#!/bin/bash
+# Seeds and runs the fuzz targets of the sanitizer build.
+#
+#   fuzz/run.sh [SECONDS [TARGET...]]
+#
+# SECONDS per target (default 60); TARGETs among map_record, maze_text,
+# high_scores and datafile (default all four). BUILD (default build-sanitize)
+# names the build directory, made by scripts/test or by
+#   CC=clang CXX=clang++ cmake -S . -B build-sanitize -DGLOOMHAUNT_SANITIZE=ON
+# Each target's corpus grows in BUILD/fuzz/corpus/TARGET from run to run,
+# seeded from the built-in mazes, maze files, kiv.hsc files and the datafiles.
+# A fault leaves its input in BUILD/fuzz/crashes/TARGET/ and the script fails:
+# make it a regression input (fuzz/regressions/TARGET/) once it is mended.
+# Prints executions and their rate per target. FUZZ_SEED fixes libFuzzer's
+# random seed (scripts/test uses 1; by default each run picks its own).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build-sanitize}
+SECONDS_EACH=${1:-60}
+shift || true
+TARGETS=("$@")
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(map_record maze_text high_scores datafile)
+FUZZ="$BUILD/fuzz"
+RUN="$BUILD/run"
+for t in "${TARGETS[@]}"; do
+  [ -x "$FUZZ/fuzz_$t" ] || { echo "fuzz: no $FUZZ/fuzz_$t (build with clang and -DGLOOMHAUNT_SANITIZE=ON)" >&2; exit 1; }
+done
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:abort_on_error=1}
+
+seed() {  # target dir
+  local t=$1 dir=$2 f i
+  mkdir -p "$dir"
+  case $t in
+    map_record)
+      for f in assets/mazes/[0-9][0-9].txt; do
+        "$BUILD/tools/maze/gloomhaunt-maze" compile "$f" "$dir/$(basename "$f" .txt).map"
+        # steering bytes after the record: difficulty, then Kiv's keys
+        printf '\001\010\010\010\002\002\004\004\001\001\010\010' >>"$dir/$(basename "$f" .txt).map"
+      done ;;
+    maze_text)
+      cp assets/mazes/[0-9][0-9].txt "$dir/"
+      "$BUILD/tools/maze/gloomhaunt-maze" compile assets/mazes/01.txt "$dir/01.map"
+      "$BUILD/tools/maze/gloomhaunt-maze" dump "$dir/01.map" "$dir/01-dump.txt" ;;
+    high_scores)
+      for i in $(seq 15); do printf '\x39\x30\0\0\x07\0\0\0Kiv-Killer\0\0\0\0\0\0'; done >"$dir/table.hsc"
+      printf '\x10\0\0\0\x02\0\0\0Sixteen-letters!' >"$dir/short.hsc" ;;
+    datafile)
+      local names=(kiv.dat kiv2.dat maps.dat set0.dat set1.dat set2.dat set3.dat set4.dat
+                   set5.dat set6.dat set7.dat sounds.dat)
+      for i in "${!names[@]}"; do
+        { printf "\\x$(printf %02x "$i")"; cat "$RUN/${names[$i]}"; } >"$dir/${names[$i]}"
+      done
+      local objects
+      objects=$(mktemp -d)
+      "$BUILD/tests/make_damaged_datafiles" --objects "$RUN" "$objects"
+      for f in "$objects"/*/*; do
+        for i in "${!names[@]}"; do [ "${names[$i]}" = "$(basename "$f")" ] && break; done
+        { printf "\\x$(printf %02x "$i")"; cat "$f"; } >"$dir/one-$(basename "$(dirname "$f")")"
+      done
+      rm -rf "$objects" ;;
+  esac
+}
+
+status=0
+failed=0
+for t in "${TARGETS[@]}"; do
+  corpus="$FUZZ/corpus/$t"
+  crashes="$FUZZ/crashes/$t"
+  seeds=$(mktemp -d)
+  seed "$t" "$seeds"
+  mkdir -p "$corpus" "$crashes"
+  log="$FUZZ/fuzz_$t.log"
+  # The maze tool prints every complaint: keep the target's own output out.
+  extra=()
+  [ "$t" = maze_text ] && extra=(-close_fd_mask=3)
+  [ "$t" = datafile ] && extra=(-max_len=65536)
+  if ! "$FUZZ/fuzz_$t" "$corpus" "$seeds" -max_total_time="$SECONDS_EACH" -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 -seed="${FUZZ_SEED:-0}" "${extra[@]}" \
+      >"$log" 2>&1; then
+    echo "fuzz_$t: FAULT, input in $crashes/ (log $log)"
+    grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || tail -n 20 "$log"
+    status=1
+    failed=$((failed + 1))
+  fi
+  runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')
+  rate=$(grep -m1 '^stat::average_exec_per_sec' "$log" | awk '{print $2}')
+  echo "fuzz_$t: ${runs:-?} executions in ${SECONDS_EACH} s, ${rate:-?} a second"
+  rm -rf "$seeds"
+done
+echo "fuzz: $((${#TARGETS[@]} - failed)) passed, $failed failed"
+exit $status

@@ -1,0 +1,70 @@
+// A datafile from any bytes, standing for the one of the twelve that its
+// first byte picks: the start-up check, the library's load and the layout
+// check, as start-up runs them; what loads is drawn and unloaded again.
+#include <allegro.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz_targets.h"
+#include "resources/datafile_check.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+
+namespace {
+
+void draw_objects(DATAFILE* data) {
+  for (int i = 0; data[i].type != DAT_END; ++i) {
+    if (data[i].type == DAT_BITMAP) {
+      draw_sprite(screen, static_cast<BITMAP*>(data[i].dat), 10, 10);
+    } else if (data[i].type == DAT_FONT) {
+      FONT* f = static_cast<FONT*>(data[i].dat);
+      textout_ex(screen, f, "Kiv 0123 ~!", 10, 10, kTextColor, -1);
+      text_length(f, "Kiv");
+      text_height(f);
+    }
+  }
+}
+
+}  // namespace
+
+int fuzz_datafile(const uint8_t* data, std::size_t size) {
+  start_fuzz_headless();
+  if (size < 1) return 0;
+  const char* name = kDatafileNames[data[0] % 12];
+  const std::string path = fuzz_scratch_dir() + "/input.dat";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) std::abort();
+  std::fwrite(data + 1, 1, size - 1, f);
+  std::fclose(f);
+  // Whatever the check passes, whether or not it is laid out as the file it
+  // stands for, the library must load as the check read it.
+  std::vector<DatafileObject> objects;
+  char fault[200];
+  if (check_datafile_file(path.c_str(), name, objects, fault, sizeof fault) ==
+      DatafileVerdict::kGood) {
+    DATAFILE* loaded = load_datafile(path.c_str());
+    if (!loaded) std::abort();
+    std::size_t n = 0;
+    for (; loaded[n].type != DAT_END; ++n) {
+      const DatafileObject& o = objects.at(n);
+      bool same = loaded[n].dat && loaded[n].type == o.type;
+      if (same && o.type == DAT_BITMAP) {
+        const BITMAP* bmp = static_cast<const BITMAP*>(loaded[n].dat);
+        same = bmp->w == o.w && bmp->h == o.h;
+      }
+      if (!same) std::abort();
+    }
+    if (n != objects.size()) std::abort();
+    draw_objects(loaded);
+    unload_datafile(loaded);
+  }
+  // And as start-up runs it: checked, loaded and checked against the catalogue.
+  char message[300];
+  DATAFILE* loaded = load_game_datafile(path.c_str(), name, message, sizeof message);
+  if (loaded) unload_datafile(loaded);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// The shared set-up of the fuzz targets: the library without devices and the
+// game's datafiles, as the headless unit tests have them.
+#include <allegro.h>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz_targets.h"
+#include "resources/resources.h"
+#include "shell/shell.h"
+
+void start_fuzz_headless() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) std::abort();
+  set_color_depth(8);
+  screen = create_bitmap(kScreenWidth, kScreenHeight);
+  maze_buffer = create_bitmap(441, 441);
+  screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
+  clear_bitmap(screen);
+  char here[4096];
+  if (!getcwd(here, sizeof here) || chdir(RUN_DIR) != 0) {
+    std::fprintf(stderr, "fuzz: no run directory %s\n", RUN_DIR);
+    std::abort();
+  }
+  load_datafiles();
+  if (chdir(here) != 0) std::abort();
+  settings.sound_on = 0;
+  settings.music_on = 0;
+}
+
+namespace {
+
+std::string scratch;
+
+void remove_scratch() {
+  if (DIR* d = opendir(scratch.c_str())) {
+    while (dirent* e = readdir(d)) {
+      if (e->d_name[0] != '.') unlink((scratch + "/" + e->d_name).c_str());
+    }
+    closedir(d);
+  }
+  rmdir(scratch.c_str());
+}
+
+}  // namespace
+
+const std::string& fuzz_scratch_dir() {
+  if (scratch.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gh-fuzz.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) std::abort();
+    scratch = name.data();
+    std::atexit(remove_scratch);
+  }
+  return scratch;
+}

@@ -1,0 +1,292 @@
+// Damaged datafiles for the start-up tests. The objects of a good file are
+// found by a walk of their own here, so that the damage lands where the
+// loader reads sizes and header words, not only in pixels or samples (where
+// a change leaves a file the game can still use).
+#include "damaged/damaged_datafiles.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+
+namespace {
+
+const char* const kNames[12] = {"kiv.dat",  "kiv2.dat", "maps.dat", "set0.dat",
+                                "set1.dat", "set2.dat", "set3.dat", "set4.dat",
+                                "set5.dat", "set6.dat", "set7.dat", "sounds.dat"};
+
+using Bytes = std::vector<unsigned char>;
+
+uint32_t get32(const Bytes& b, std::size_t at) {
+  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+void put32(Bytes& b, std::size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+}
+
+void append32(Bytes& b, uint32_t v) {
+  b.resize(b.size() + 4);
+  put32(b, b.size() - 4, v);
+}
+
+void append16(Bytes& b, unsigned v) {
+  b.push_back(static_cast<unsigned char>(v >> 8));
+  b.push_back(static_cast<unsigned char>(v));
+}
+
+constexpr uint32_t id(const char (&s)[5]) {
+  return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
+         uint32_t(uint8_t(s[2])) << 8 | uint8_t(s[3]);
+}
+
+// Where one object of an unpacked datafile lies.
+struct Placed {
+  std::size_t start;  // its first property, or its type word
+  std::size_t type;   // the type word; the two size words follow
+  std::size_t data;
+  uint32_t kind;
+  uint32_t size;
+};
+
+std::vector<Placed> walk(const Bytes& b) {
+  std::vector<Placed> objects;
+  std::size_t at = 12;  // file magic, datafile magic, object count
+  uint32_t count = get32(b, 8);
+  for (uint32_t i = 0; i < count; ++i) {
+    Placed p{};
+    p.start = at;
+    while (get32(b, at) == id("prop")) at += 12 + get32(b, at + 8);
+    p.type = at;
+    p.kind = get32(b, at);
+    p.size = get32(b, at + 4);
+    p.data = at + 12;
+    at = p.data + p.size;
+    objects.push_back(p);
+  }
+  return objects;
+}
+
+// Byte offsets whose change the loader cannot pass over unharmed: the
+// magic words, the count, each object's type and size words and the header
+// words of its contents.
+std::vector<std::size_t> structure_bytes(const Bytes& b) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < 12; ++i) at.push_back(i);
+  for (const Placed& p : walk(b)) {
+    for (std::size_t i = p.type; i < p.data; ++i) at.push_back(i);
+    std::size_t header = 0;
+    if (p.kind == id("BMP ")) header = 6;
+    if (p.kind == id("SAMP")) header = 8;
+    if (p.kind == id("FONT")) header = 13;
+    if (p.kind == id("MIDI")) header = 6;
+    for (std::size_t i = 0; i < header; ++i) at.push_back(p.data + i);
+  }
+  return at;
+}
+
+// A datafile of one object of `kind` whose contents are `body`.
+Bytes one_object(uint32_t kind, const Bytes& body) {
+  Bytes b;
+  append32(b, id("slh."));
+  append32(b, id("ALL."));
+  append32(b, 1);
+  append32(b, kind);
+  append32(b, static_cast<uint32_t>(body.size()));
+  append32(b, static_cast<uint32_t>(body.size()));
+  b.insert(b.end(), body.begin(), body.end());
+  return b;
+}
+
+// A tune of one track holding `events`, all other tracks empty.
+Bytes tune(unsigned divisions, const Bytes& events) {
+  Bytes t;
+  append16(t, divisions);
+  append32(t, static_cast<uint32_t>(events.size()));
+  t.insert(t.end(), events.begin(), events.end());
+  for (int i = 1; i < 32; ++i) append32(t, 0);
+  return t;
+}
+
+// Objects with header words that the library's loader takes on trust.
+void add_crafted(std::vector<DamagedDatafile>& out, const std::vector<Bytes>& good) {
+  auto add = [&](const char* label, const char* name, Bytes b) {
+    out.push_back({std::string(name) + "-" + label, name, std::move(b)});
+  };
+  Bytes b;
+
+  // A size word of 2^31 or more, in an object and in a property.
+  b = one_object(id("BMP "), {0});
+  put32(b, 16, 0x80000000u);
+  put32(b, 20, 0x80000000u);
+  add("size-2GB", "kiv.dat", b);
+  b.clear();
+  for (uint32_t v : {id("slh."), id("ALL."), 1u, id("prop"), id("NAME"), 0xFFFFFFF0u}) append32(b, v);
+  b.resize(40, 'x');
+  add("property-size-negative", "kiv.dat", b);
+  b = one_object(id("DATA"), {1, 2, 3, 4});
+  put32(b, 8, 0x7FFFFFFFu);
+  add("count-huge", "maps.dat", b);
+  add("empty", "set2.dat", {});
+
+  // The second size word, which the library reads a plain chunk by.
+  std::vector<Placed> kiv2 = walk(good[1]);
+  b = good[1];
+  b[kiv2[11].type + 10] ^= 0x10;
+  add("object-11-unpacked-size", "kiv2.dat", b);
+  b = good[1];
+  put32(b, kiv2[3].type + 8, 0);
+  add("object-3-unpacked-size-0", "kiv2.dat", b);
+  b = good[1];
+  put32(b, kiv2[3].type + 8, static_cast<uint32_t>(-static_cast<int32_t>(kiv2[3].size)));
+  add("object-3-packed-alone", "kiv2.dat", b);
+
+  // An object of type DAT_END.
+  b = good[3];
+  put32(b, walk(b)[0].type, 0xFFFFFFFFu);
+  add("type-end", "set0.dat", b);
+  b = good[3];
+  put32(b, walk(b)[5].type, id("FILE"));
+  add("type-nested-datafile", "set0.dat", b);
+
+  // Bitmaps.
+  b = one_object(id("BMP "), {0, 8, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5, 6});
+  add("bitmap-65535x65535", "set1.dat", b);
+  b = good[0];
+  b[walk(b)[16].data + 1] = 32;  // 32 bits a pixel
+  add("bitmap-32-bits", "kiv.dat", b);
+  b = good[0];
+  b[walk(b)[16].data + 5] = 0;  // 640x0
+  b[walk(b)[16].data + 4] = 0;
+  add("bitmap-no-height", "kiv.dat", b);
+
+  // Palettes, fonts, samples and tunes.
+  b = good[0];
+  b[walk(b)[6].data + 4 * 15] = 64;
+  add("palette-colour-64", "kiv.dat", b);
+  Bytes font;
+  append16(font, 0);
+  append16(font, 1);
+  font.push_back(1);
+  append32(font, 0);
+  append32(font, 0x7FFFFFFE);
+  for (int i = 0; i < 420; ++i) append32(font, 0x00010001);  // 1x1 glyphs, then the file ends
+  add("font-huge-range", "kiv.dat", one_object(id("FONT"), font));
+  font.clear();
+  append16(font, 0);
+  append16(font, 2);
+  font.push_back(1);
+  append32(font, 32);
+  append32(font, 32);
+  append32(font, 0x00080001);
+  font.push_back(0xFF);
+  font.push_back(8);
+  append32(font, 33);
+  append32(font, 33);
+  append32(font, 0x00010001);
+  font.push_back(7);
+  add("font-mixed-ranges", "kiv.dat", one_object(id("FONT"), font));
+  b = good[0];
+  b[walk(b)[7].data + 1] = 8;  // the obsolete 8x8 format
+  add("font-old-format", "kiv.dat", b);
+  Bytes sample;
+  append16(sample, 16);
+  append16(sample, 22050);
+  append32(sample, 0x7FFFFFFF);
+  sample.resize(1700, 0x80);
+  add("sample-huge-length", "sounds.dat", one_object(id("SAMP"), sample));
+  b = good[11];
+  b[walk(b)[0].data + 1] = 12;  // 12 bits
+  add("sample-12-bits", "sounds.dat", b);
+  add("tune-divisions-0", "sounds.dat",
+      one_object(id("MIDI"), tune(0, {0, 0xFF, 0x2F, 0})));
+  add("tune-without-end", "sounds.dat",
+      one_object(id("MIDI"), tune(96, {0, 0x90, 60, 100, 10, 0x80, 60, 0})));
+  add("tune-note-200", "sounds.dat",
+      one_object(id("MIDI"), tune(96, {0, 0x90, 200, 100, 0, 0xFF, 0x2F, 0})));
+  add("tune-meta-past-track", "sounds.dat",
+      one_object(id("MIDI"), tune(96, {0, 0xFF, 0x01, 0x7F, 'a', 0, 0xFF, 0x2F, 0})));
+  add("tune-tempo-0", "sounds.dat",
+      one_object(id("MIDI"), tune(96, {0, 0xFF, 0x51, 3, 0, 0, 0, 0, 0xFF, 0x2F, 0})));
+  b = good[11];
+  put32(b, walk(b)[9].data + 2, 0x7FFFFFF0u);  // first track's length
+  add("tune-track-length-huge", "sounds.dat", b);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Bytes> read_good(const std::string& run_dir) {
+  std::vector<Bytes> good;
+  for (const char* name : kNames) {
+    std::ifstream in(run_dir + "/" + name, std::ios::binary);
+    Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if ((!in.good() && !in.eof()) || b.size() < 12) return {};
+    good.push_back(std::move(b));
+  }
+  return good;
+}
+
+}  // namespace
+
+std::vector<DamagedDatafile> make_one_object_datafiles(const std::string& run_dir) {
+  std::vector<Bytes> good = read_good(run_dir);
+  if (good.empty()) return {};
+  const struct {
+    const char* label;
+    int file;
+    int object;
+  } picks[] = {{"bitmap", 1, 2}, {"palette", 0, 6}, {"font", 0, 11},
+               {"sample", 11, 17}, {"tune", 11, 16}, {"maze", 2, 0}};
+  std::vector<DamagedDatafile> out;
+  for (const auto& pick : picks) {
+    const Bytes& g = good[pick.file];
+    Placed p = walk(g)[pick.object];
+    Bytes body(g.begin() + p.data, g.begin() + p.data + p.size);
+    out.push_back({pick.label, kNames[pick.file], one_object(p.kind, body)});
+  }
+  return out;
+}
+
+std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir) {
+  std::vector<Bytes> good = read_good(run_dir);
+  if (good.size() != 12) return {};
+  std::vector<DamagedDatafile> out;
+  add_crafted(out, good);
+  for (int f = 0; f < 12; ++f) {
+    const Bytes& g = good[f];
+    std::string name = kNames[f];
+    std::vector<Placed> objects = walk(g);
+    auto add = [&](const std::string& label, Bytes b) {
+      out.push_back({name + "-" + label, name, std::move(b)});
+    };
+    // Cut short: half way, and inside the second object's header.
+    add("cut-half", Bytes(g.begin(), g.begin() + g.size() / 2));
+    add("cut-in-header", Bytes(g.begin(), g.begin() + objects[1].type + 6));
+    // Zero-filled: the whole file, and the first object's header.
+    add("zero-filled", Bytes(g.size(), 0));
+    Bytes b = g;
+    std::fill(b.begin() + objects[0].type, b.begin() + objects[0].data + 8, 0);
+    add("zero-header", b);
+    // Swapped: the second object's header with the file's last 16 bytes.
+    b = g;
+    std::swap_ranges(b.begin() + objects[1].type, b.begin() + objects[1].type + 16, b.end() - 16);
+    add("swapped", b);
+    // Random bytes changed: eight bytes of the structure, three times.
+    std::vector<std::size_t> structure = structure_bytes(g);
+    for (int seed = 0; seed < 3; ++seed) {
+      std::mt19937 random(1000 * f + seed);
+      b = g;
+      std::set<std::size_t> picked;
+      while (picked.size() < 8) {
+        picked.insert(structure[random() % structure.size()]);
+      }
+      for (std::size_t at : picked) b[at] ^= static_cast<unsigned char>(1 + random() % 255);
+      add("random-" + std::to_string(seed), b);
+    }
+  }
+  return out;
+}

@@ -1,0 +1,20 @@
+// A corpus of damaged and crafted datafiles, made from the twelve good ones:
+// each must stop start-up with the message naming the file, never crash it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DamagedDatafile {
+  std::string label;  // what was done, unique: "kiv.dat-cut-half"
+  std::string name;   // the datafile it stands in for: "kiv.dat"
+  std::vector<unsigned char> bytes;
+};
+
+// Reads the twelve datafiles from `run_dir`; an empty list when one is missing.
+std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir);
+
+// Small sound datafiles of one object each, taken from the good ones: a
+// bitmap, a palette, a font, a sample, a tune and a maze record (seeds for
+// fuzzing the check and the library's loaders). Labelled by kind.
+std::vector<DamagedDatafile> make_one_object_datafiles(const std::string& run_dir);
