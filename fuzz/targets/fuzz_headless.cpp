@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz_targets.h"
+#include "game/playfield.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 
@@ -23,6 +24,7 @@ void start_fuzz_headless() {
   screen = create_bitmap(kScreenWidth, kScreenHeight);
   maze_buffer = create_bitmap(441, 441);
   screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
+  create_playfield_bitmaps();
   clear_bitmap(screen);
   char here[4096];
   if (!getcwd(here, sizeof here) || chdir(RUN_DIR) != 0) {

@@ -17,8 +17,8 @@
 #include "game/playfield.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
+#include "shell/random_source.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 
 namespace {
 
