@@ -35,10 +35,15 @@ wait_for_file kivgame.pcx 5
 press_key Escape
 until_capture "$WORK/question.rgb" differs "$WORK/paused2.rgb" "$WORK/question.rgb" $PLAYFIELD
 press_key n
-until_capture "$WORK/paused3.rgb" same_region "$WORK/paused1.rgb" "$WORK/paused3.rgb" $PLAYFIELD
+# The question goes and "Paused" is back. The redrawn playfield shows where
+# everyone stood when P was pressed, which may be a step past the last frame.
+paused_again() {
+  same_region "$WORK/paused1.rgb" "$1" $QUESTION_START && same_region "$WORK/paused1.rgb" "$1" $PAUSED_AREA
+}
+until_capture "$WORK/paused3.rgb" paused_again "$WORK/paused3.rgb"
 sleep 1
 screen_capture "$WORK/paused4.rgb"
-same_region "$WORK/paused1.rgb" "$WORK/paused4.rgb" $PLAYFIELD || fail "play went on after N"
+same_region "$WORK/paused3.rgb" "$WORK/paused4.rgb" $PLAYFIELD || fail "play went on after N"
 
 note "P again: \"Paused\" goes and play goes on"
 press_key p
