@@ -57,6 +57,21 @@ note "title tune: $((values / 2)) frames, RMS $rms, peak $peak (of 32768)"
 [ "$rms" -ge "$MIN_RMS" ] || fail "the title tune is silent: RMS $rms below $MIN_RMS"
 [ "$peak" -ge "$MIN_PEAK" ] || fail "the title tune is silent: peak $peak below $MIN_PEAK"
 
+# expect_quiet_then_click WHAT FROM MIDDLE TO: the device's output from FROM to
+# MIDDLE (bytes) is silent, and from MIDDLE to TO holds a button's click.
+expect_quiet_then_click() {
+  local what=$1 values rms peak
+  segment "$OUT" "$2" "$3" >"$WORK/quiet.raw"
+  segment "$OUT" "$3" "$4" >"$WORK/click.raw"
+  read -r values rms peak <<<"$(rms_and_peak "$WORK/quiet.raw")"
+  note "$what: $((values / 2)) frames, RMS $rms, peak $peak"
+  [ "$values" -gt 0 ] || fail "the device took nothing ($what)"
+  [ "$peak" -le "$QUIET_PEAK" ] || fail "not silent ($what): peak $peak"
+  read -r values rms peak <<<"$(rms_and_peak "$WORK/click.raw")"
+  note "button click: $((values / 2)) frames, RMS $rms, peak $peak"
+  [ "$peak" -ge "$MIN_CLICK_PEAK" ] || fail "the button click is silent: peak $peak below $MIN_CLICK_PEAK"
+}
+
 note "with the music switched off, a button's click is heard"
 click_button $TITLE_GAME
 wait_for_screen is_menu
@@ -70,15 +85,7 @@ click_from=$(stat -c %s "$OUT")
 click_button $OPTIONS_HARDER
 sleep 1
 click_to=$(stat -c %s "$OUT")
-segment "$OUT" "$quiet_from" "$click_from" >"$WORK/quiet.raw"
-segment "$OUT" "$click_from" "$click_to" >"$WORK/click.raw"
-read -r values rms peak <<<"$(rms_and_peak "$WORK/quiet.raw")"
-note "music off: $((values / 2)) frames, RMS $rms, peak $peak"
-[ "$values" -gt 0 ] || fail "the device took nothing while the music was off"
-[ "$peak" -le "$QUIET_PEAK" ] || fail "still playing with the music off: peak $peak"
-read -r values rms peak <<<"$(rms_and_peak "$WORK/click.raw")"
-note "button click: $((values / 2)) frames, RMS $rms, peak $peak"
-[ "$peak" -ge "$MIN_CLICK_PEAK" ] || fail "the button click is silent: peak $peak below $MIN_CLICK_PEAK"
+expect_quiet_then_click "music off" "$quiet_from" "$click_from" "$click_to"
 stop_game
 
 # The tunes need the patch set, the samples do not: without it, or with a
@@ -101,15 +108,7 @@ for patches in missing damaged; do
   wait_for_screen is_menu
   sleep 0.5
   click_to=$(stat -c %s "$OUT")
-  segment "$OUT" "$quiet_from" "$click_from" >"$WORK/quiet.raw"
-  segment "$OUT" "$click_from" "$click_to" >"$WORK/click.raw"
-  read -r values rms peak <<<"$(rms_and_peak "$WORK/quiet.raw")"
-  note "title without tunes: $((values / 2)) frames, peak $peak"
-  [ "$values" -gt 0 ] || fail "the device took nothing on the title screen"
-  [ "$peak" -le "$QUIET_PEAK" ] || fail "a tune plays without its patch set: peak $peak"
-  read -r values rms peak <<<"$(rms_and_peak "$WORK/click.raw")"
-  note "button click: $((values / 2)) frames, peak $peak"
-  [ "$peak" -ge "$MIN_CLICK_PEAK" ] || fail "the button click is silent: peak $peak below $MIN_CLICK_PEAK"
+  expect_quiet_then_click "title without tunes" "$quiet_from" "$click_from" "$click_to"
   stop_game
 done
 mv patches.good patches.dat
