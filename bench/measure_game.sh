@@ -13,7 +13,7 @@ SRC=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-$SRC/build}" && pwd)
 REPS=${2:-3}
 WINDOW=${WINDOW:-3}  # seconds each screen is sampled for
-export RUN_DIR=$BUILD/run
+export RUN_DIR=$BUILD/run BUILD_DIR=$BUILD
 [ -x "$BUILD/bench/measure_play" ] || { echo "build measure_play first (cmake --build $BUILD --target measure_play)" >&2; exit 2; }
 source "$SRC/tests/e2e/lib.sh"
 source "$SRC/tests/e2e/game_maps.sh"
@@ -60,17 +60,17 @@ sleep 1
 sample "Title screen"
 open_game_menu
 sample "Game menu"
-click $MENU_X $MENU_OPTIONS_Y
+click_button $MENU_OPTIONS
 wait_for_screen is_options
 sample "Options"
-click $OPTIONS_EXIT_X $OPTIONS_EXIT_Y
+click_button $OPTIONS_EXIT
 wait_for_screen is_menu
-click $MENU_X 275
+click_button $MENU_HIGH_SCORES
 wait_for_screen is_high_scores
 sample "High scores"
-click $SCORES_EXIT_X $SCORES_EXIT_Y
+click_button $SCORES_EXIT
 wait_for_screen is_menu
-click $MENU_X 315
+click_button $MENU_CREDITS
 sleep 2
 sample "Credits"
 press_key space
@@ -83,9 +83,9 @@ press_key y
 sleep 0.5
 press_key space
 wait_for_screen is_menu
-click $MENU_X $MENU_PREVIOUS_Y
-sleep "$FADE_WAIT"
-click 80 272
+click_button $MENU_PREVIOUS_MENU
+wait_title_screen
+click_button $TITLE_MAP_EDITOR
 sleep 3
 sample "Editor"
 stop_game
