@@ -35,6 +35,13 @@ bool anyone_meets_kiv() {
   return false;
 }
 
+// Play ends once the last counted dot is eaten, with the cleared cue.
+bool maze_cleared() {
+  if (play_state.dots_left != 0) return false;
+  if (settings.sound_on) play_cue(kCueMazeCleared);
+  return true;
+}
+
 }  // namespace
 
 int ticks_to_next_step() {
@@ -54,10 +61,7 @@ PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassVie
     s.awaiting_space = 0;
     put_actors_on_start_tiles();
     call(view.actors_placed);
-    if (s.dots_left == 0) {
-      if (settings.sound_on) play_cue(kCueMazeCleared);
-      return PassEnd::kMazeCleared;
-    }
+    if (maze_cleared()) return PassEnd::kMazeCleared;
   }
 
   if (input.quit) {
@@ -99,10 +103,7 @@ PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassVie
       return PassEnd::kGoOn;
     }
   }
-  if (s.dots_left == 0) {
-    if (settings.sound_on) play_cue(kCueMazeCleared);
-    return s.game_over == -1 ? PassEnd::kGameOver : PassEnd::kMazeCleared;
-  }
+  if (maze_cleared()) return s.game_over == -1 ? PassEnd::kGameOver : PassEnd::kMazeCleared;
   if (s.game_over == -1) return PassEnd::kGameOver;
   if (award_bonus_life()) call(view.bonus_life);
   return PassEnd::kGoOn;
