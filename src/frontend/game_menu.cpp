@@ -69,6 +69,15 @@ static void return_to_menu(bool restore_palette) {
   play_random_tune();
 }
 
+// A screen run from the menu, the menu drawn again after it; an ESC pressed
+// there does not leave the menu too.
+static void run_from_menu(void (*run_screen)(), bool restore_palette, bool& escape_seen_up) {
+  stop_midi();
+  run_screen();
+  return_to_menu(restore_palette);
+  escape_seen_up = false;
+}
+
 void run_game_menu() {
   for (int i = 0; i < kMenuButtonCount; ++i) {
     const MenuButtonSpec& b = kMenuButtons[i];
@@ -88,32 +97,17 @@ void run_game_menu() {
   bool escape_seen_up = false;
   for (;;) {
     if (menu_buttons[kStartGame].poll()) {
-      stop_midi();
-      start_game();
-      return_to_menu(false);
-      escape_seen_up = false;
+      run_from_menu(start_game, false, escape_seen_up);
     } else if (menu_buttons[kCustomGame].poll()) {
-      stop_midi();
-      start_custom_game();
-      return_to_menu(false);
-      escape_seen_up = false;
+      run_from_menu(start_custom_game, false, escape_seen_up);
     } else if (menu_buttons[kPreviousMenu].poll()) {
       break;
     } else if (menu_buttons[kViewHighScores].poll()) {
-      stop_midi();
-      run_high_score_screen();
-      return_to_menu(false);
-      escape_seen_up = false;
+      run_from_menu(run_high_score_screen, false, escape_seen_up);
     } else if (menu_buttons[kCredits].poll()) {
-      stop_midi();
-      run_credits();
-      return_to_menu(true);
-      escape_seen_up = false;
+      run_from_menu(run_credits, true, escape_seen_up);
     } else if (menu_buttons[kOptions].poll()) {
-      stop_midi();
-      run_options_screen();
-      return_to_menu(true);
-      escape_seen_up = false;
+      run_from_menu(run_options_screen, true, escape_seen_up);
     }
     if (escape_pressed(escape_seen_up)) break;
     yield_pass();
