@@ -138,7 +138,7 @@ void compose_maze() {
     for (int y = 0; y < kMazeTiles; ++y) {
       const int code = editor_map.tiles[x][y];
       draw_tile(maze_buffer, code, kTileSize * x, kTileSize * y);
-      if (corners[x][y]) fill_closed_wall_corners(maze_buffer, code, corners[x][y], kTileSize * x, kTileSize * y);
+      fill_closed_wall_corners(maze_buffer, code, corners[x][y], kTileSize * x, kTileSize * y);
     }
   }
   if (editor.grid_on) draw_grid();

@@ -22,7 +22,6 @@ constexpr int kPanelX = 500;
 constexpr int kScoreY = 210, kLivesY = 250, kLevelY = 285;
 constexpr int kHeadingY = 310, kBestNameY = 330, kBestScoreY = 350;
 constexpr int kPlateRight = 632;  // the lower panel's plate for these lines ends here
-constexpr int kLastWallCode = kLastWallSet * 100 + 99;
 // The frightened time counts one pass per 60 Hz frame: its last second flashes,
 // changing look every eight passes.
 constexpr int kFlashPasses = 60;

@@ -26,6 +26,7 @@ constexpr int kLastDotKind = kLastDot - kItemKindZero;          // item kinds 1 
 constexpr int kLastPowerKind = kLastPowerItem - kItemKindZero;  // 5 to 8 power items
 constexpr int kItemSet = 7;
 constexpr int kLastWallSet = 6;
+constexpr int kLastWallCode = kLastWallSet * 100 + 99;  // the highest code of a wall set
 
 inline int tile_set(int code) { return code / 100; }    // truncates toward zero
 inline int tile_index(int code) { return code % 100; }

@@ -42,7 +42,7 @@ constexpr PieceJoins kPieceJoins = joins_of_pieces();
 // The sides the picture drawn for a tile code joins: none for floor and items,
 // for codes below 0 (never drawn) and for an index naming no piece.
 int drawn_joins(int code) {
-  if (code < 0 || code >= (kLastWallSet + 1) * 100) return 0;
+  if (code < 0 || code > kLastWallCode) return 0;
   const int index = tile_index(code);
   return index <= 16 ? kPieceJoins.of[index] : 0;
 }
