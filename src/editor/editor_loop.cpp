@@ -7,6 +7,7 @@
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
+#include "maze/kiv_move.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
@@ -100,8 +101,8 @@ void paint_stroke() {
     // One sample of the pointer serves the whole step.
     const int x = mouse_x;
     const int y = mouse_y;
-    const int column = std::min(cell_at(x), kMazeTiles - 1);
-    const int row = std::min(cell_at(y), kMazeTiles - 1);
+    const int column = std::min(tile_of(x), kMazeTiles - 1);
+    const int row = std::min(tile_of(y), kMazeTiles - 1);
     if (column != last_column || row != last_row) {
       show_mouse(nullptr);
       paint_cell(editor_map, column, row, target, shift_held());

@@ -30,9 +30,6 @@ int previous_tile_set(int set);
 // The code a palette pick selects with the pointer at screen column x.
 int palette_pick_code(int set, int x);
 
-// The maze cell under a screen point.
-inline int cell_at(int pixel) { return pixel / kTileSize; }
-
 // One step of a painting stroke: the cell takes the paint target's code, or
 // blank floor while SHIFT is held.
 void paint_cell(MapRecord& map, int column, int row, int target, bool shift_held);
