@@ -48,17 +48,14 @@ int fuzz_datafile(const uint8_t* data, std::size_t size) {
       DatafileVerdict::kGood) {
     DATAFILE* loaded = load_datafile(path.c_str());
     if (!loaded) std::abort();
-    std::size_t n = 0;
-    for (; loaded[n].type != DAT_END; ++n) {
-      const DatafileObject& o = objects.at(n);
-      bool same = loaded[n].dat && loaded[n].type == o.type;
-      if (same && o.type == DAT_BITMAP) {
-        const BITMAP* bmp = static_cast<const BITMAP*>(loaded[n].dat);
-        same = bmp->w == o.w && bmp->h == o.h;
-      }
+    const std::vector<DatafileObject> got = loaded_objects(loaded);
+    if (got.size() != objects.size()) std::abort();
+    for (std::size_t n = 0; n < got.size(); ++n) {
+      const DatafileObject& o = objects[n];
+      bool same = got[n].type != 0 && got[n].type == o.type;
+      if (same && o.type == DAT_BITMAP) same = got[n].w == o.w && got[n].h == o.h;
       if (!same) std::abort();
     }
-    if (n != objects.size()) std::abort();
     draw_objects(loaded);
     unload_datafile(loaded);
   }

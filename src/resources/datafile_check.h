@@ -16,6 +16,12 @@ struct DatafileObject {
   int h;
 };
 
+struct DATAFILE;  // the library's loaded datafile
+
+// The same of a datafile the library has loaded, object by object (an object
+// that did not load counts as of no kind).
+std::vector<DatafileObject> loaded_objects(const DATAFILE* data);
+
 enum class DatafileVerdict {
   kGood,           // every object is whole, of a kind the game takes, with sound contents
   kUnreadable,     // not a datafile, or its structure is cut or broken

@@ -71,6 +71,10 @@ const char* check_datafile_layout(const char* name, DATAFILE* data) {
     std::snprintf(message, sizeof message, "%s is not loaded", name);
     return message;
   }
+  return check_catalogue(name, loaded_objects(data));
+}
+
+std::vector<DatafileObject> loaded_objects(const DATAFILE* data) {
   std::vector<DatafileObject> objects;
   for (int i = 0; data[i].type != DAT_END; ++i) {
     DatafileObject o{data[i].dat ? data[i].type : 0, data[i].size, 0, 0};
@@ -81,7 +85,7 @@ const char* check_datafile_layout(const char* name, DATAFILE* data) {
     }
     objects.push_back(o);
   }
-  return check_catalogue(name, objects);
+  return objects;
 }
 
 BITMAP* tile_bitmap(int code) {
