@@ -52,7 +52,9 @@ int fuzz_datafile(const uint8_t* data, std::size_t size) {
     if (got.size() != objects.size()) std::abort();
     for (std::size_t n = 0; n < got.size(); ++n) {
       const DatafileObject& o = objects[n];
-      bool same = got[n].type != 0 && got[n].type == o.type;
+      // An object that did not load reads as of no kind, as does a loaded
+      // object whose type word is 0; either way the kinds must agree.
+      bool same = got[n].type == o.type;
       if (same && o.type == DAT_BITMAP) same = got[n].w == o.w && got[n].h == o.h;
       if (!same) std::abort();
     }
