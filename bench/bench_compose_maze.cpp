@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void set_up() {
   install_allegro(SYSTEM_NONE, &errno, atexit);
   set_color_depth(8);
   screen = create_bitmap(kScreenWidth, kScreenHeight);
-  maze_buffer = create_bitmap(441, 441);
+  create_shared_bitmaps();
   load_tile_sets();
 }
 

@@ -18,6 +18,7 @@
 #include "game/playfield.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ void set_up() {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) std::abort();
   set_color_depth(8);
   screen = create_bitmap(kScreenWidth, kScreenHeight);
-  maze_buffer = create_bitmap(441, 441);
-  create_playfield_bitmaps();
+  create_shared_bitmaps();
   clear_bitmap(screen);
   clear_bitmap(maze_buffer);
   if (chdir(RUN_DIR) != 0) std::abort();

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "fuzz_targets.h"
-#include "game/playfield.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 
 void start_fuzz_headless() {
   static bool started = false;
@@ -22,9 +22,7 @@ void start_fuzz_headless() {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) std::abort();
   set_color_depth(8);
   screen = create_bitmap(kScreenWidth, kScreenHeight);
-  maze_buffer = create_bitmap(441, 441);
-  screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
-  create_playfield_bitmaps();
+  create_shared_bitmaps();
   clear_bitmap(screen);
   char here[4096];
   if (!getcwd(here, sizeof here) || chdir(RUN_DIR) != 0) {

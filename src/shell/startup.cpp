@@ -89,6 +89,12 @@ BITMAP* create_shared_bitmap(int w, int h) {
 
 }  // namespace
 
+void create_shared_bitmaps() {
+  if (!maze_buffer) maze_buffer = create_shared_bitmap(kMazeBufferSize, kMazeBufferSize);
+  if (!screen_backup) screen_backup = create_shared_bitmap(kScreenWidth, kScreenHeight);
+  create_playfield_bitmaps();
+}
+
 void start_up() {
   // Tests and users watch the progress lines as they come.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -114,9 +120,7 @@ void start_up() {
   if (set_gfx_mode(GFX_AUTODETECT, kScreenWidth, kScreenHeight, 0, 0) != 0) {
     fatal_library_error("Cannot set the 640x480 256-colour graphics mode");
   }
-  maze_buffer = create_shared_bitmap(kMazeBufferSize, kMazeBufferSize);
-  screen_backup = create_shared_bitmap(kScreenWidth, kScreenHeight);
-  create_playfield_bitmaps();
+  create_shared_bitmaps();
 
   play_random_tune();
   draw_title_screen();

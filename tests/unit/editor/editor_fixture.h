@@ -14,6 +14,7 @@
 #include "editor/map_files.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 #include "support/headless.h"
 
 // The colour a stand-in tile is filled with: one colour per code, away from
@@ -34,8 +35,7 @@ class EditorTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    if (!maze_buffer) maze_buffer = create_bitmap(441, 441);
-    if (!screen_backup) screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
+    create_shared_bitmaps();
     saved_kiv_ = kiv_data;
     for (int s = 0; s < kTileSetCount; ++s) saved_sets_[s] = tile_sets[s];
     build_stand_in_datafiles();

@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/random_source.h"
 #include "shell/sound_cues.h"
+#include "shell/startup.h"
 #include "support/headless.h"
 #include "support/scratch.h"
 
@@ -364,8 +365,7 @@ TEST_F(DialogColours, SelectorsOfCustomGameAndEditorReadWell) {
   start_custom_game();
   const DialogLog custom = dialog_log;
 
-  if (!maze_buffer) maze_buffer = create_bitmap(kMazeBufferSize, kMazeBufferSize);
-  if (!screen_backup) screen_backup = create_bitmap(kScreenWidth, kScreenHeight);
+  create_shared_bitmaps();
   gui_fg_color = gui_bg_color = gui_mg_color = 0;
   build_editor_screen();
   save_map();

@@ -10,6 +10,7 @@
 #include "game/playfield.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 #include "support/headless.h"
 
 namespace {
@@ -90,9 +91,8 @@ class Playfield : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     if (!load_run_datafiles()) GTEST_SKIP() << "datafiles not built in " RUN_DIR;
-    if (!maze_buffer) maze_buffer = create_bitmap(441, 441);
-    create_playfield_bitmaps();
-    expected = create_bitmap(441, 441);
+    create_shared_bitmaps();
+    expected = create_bitmap(kMazeBufferSize, kMazeBufferSize);
     clear_play_state();
     decode_map_record(static_cast<const unsigned char*>(maps_data[0].dat),
                       static_cast<std::size_t>(maps_data[0].size), map);
