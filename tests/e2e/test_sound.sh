@@ -41,13 +41,19 @@ pcm.!default {
 }
 EOF
 
+# expect_driver_lines MUSIC: the start-up lines name ALSA for the samples, and
+# the music line goes on with MUSIC.
+expect_driver_lines() {
+  sed -n 3p stdout.txt | grep -q '^Sound driver ALSA ' ||
+    fail "no ALSA sound driver line: $(sed -n 3p stdout.txt)"
+  sed -n 4p stdout.txt | grep -q "^Music driver $1" ||
+    fail "the music line is not \"Music driver $1...\": $(sed -n 4p stdout.txt)"
+}
+
 note "the start-up lines name ALSA and DIGMID"
 start_game
 wait_title_screen
-sed -n 3p stdout.txt | grep -q '^Sound driver ALSA ' ||
-  fail "no ALSA sound driver line: $(sed -n 3p stdout.txt)"
-sed -n 4p stdout.txt | grep -q '^Music driver DIGMID ' ||
-  fail "no DIGMID music driver line: $(sed -n 4p stdout.txt)"
+expect_driver_lines 'DIGMID '
 
 note "the title tune reaches the device"
 sleep "$TITLE_LISTEN"
@@ -97,10 +103,7 @@ for patches in missing damaged; do
   [ "$patches" = damaged ] && head -c 1000 patches.good >patches.dat
   start_game
   wait_title_screen
-  sed -n 3p stdout.txt | grep -q '^Sound driver ALSA ' ||
-    fail "no ALSA sound driver line: $(sed -n 3p stdout.txt)"
-  sed -n 4p stdout.txt | grep -q '^Music driver none: the tunes stay silent' ||
-    fail "the music line does not say the tunes are silent: $(sed -n 4p stdout.txt)"
+  expect_driver_lines 'none: the tunes stay silent'
   quiet_from=$(stat -c %s "$OUT")
   sleep 1
   click_from=$(stat -c %s "$OUT")
