@@ -11,7 +11,6 @@
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 #include "widgets/button.h"
 
 namespace {
@@ -77,12 +76,6 @@ void show_life_lost() {
                   kMessageOutline);
 }
 
-void actors_placed() {
-  invalidate_playfield();  // the message goes with the next frame
-  draw_status_panel();
-  play_random_tune();
-}
-
 PassView game_view() {
   PassView view;
   view.ask_quit = ask_quit;
@@ -90,7 +83,7 @@ PassView game_view() {
   view.draw_frame = render_frame;
   view.pause_changed = pause_changed;
   view.show_life_lost = show_life_lost;
-  view.actors_placed = actors_placed;
+  view.actors_placed = show_placed_actors;
   view.bonus_life = draw_lives_line;
   return view;
 }

@@ -1,25 +1,18 @@
 // Level set-up on the screen: the state, the tick timer, the status panel, a tune.
 #include "game/level_setup.h"
 
-#include <allegro.h>
-
-#include "game/play_state.h"
 #include "game/playfield.h"
-#include "resources/resources.h"
 #include "shell/game_clock.h"
-#include "shell/shell.h"
 #include "shell/sound_cues.h"
 
 void set_up_level(const MapRecord& map) {
-  start_level_state(map);
+  set_up_level_state(map);
   start_tick_clock();
-  invalidate_playfield();
-  place_actors();
-  build_grids();
+  show_placed_actors();
 }
 
-void place_actors() {
-  put_actors_on_start_tiles();
+void show_placed_actors() {
+  invalidate_playfield();  // the whole maze goes with the next frame
   draw_status_panel();
   play_random_tune();
 }

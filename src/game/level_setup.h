@@ -4,7 +4,8 @@
 #include "game/level_state.h"
 #include "maze/map_record.h"
 
-// The whole set-up of a maze: the state, the tick timer, place_actors, the grids.
+// The whole set-up of a maze: the state and grids, the tick timer, show_placed_actors.
 void set_up_level(const MapRecord& map);
-// Start tiles, the status panel and a new tune: every maze and every lost life.
-void place_actors();
+// The actors on their start tiles shown: the playfield sent whole with the next
+// frame, the status panel and a new tune. Every maze and every lost life.
+void show_placed_actors();

@@ -55,9 +55,7 @@ class PlayFixture : public ::testing::Test {
   void start_maze(int difficulty = 1) {
     settings.difficulty = difficulty;
     apply_difficulty(difficulty);
-    start_level_state(map);
-    build_grids();
-    put_actors_on_start_tiles();
+    set_up_level_state(map);
   }
 
   void script(std::vector<int> draws) {
