@@ -99,10 +99,8 @@ void draw_high_score_table() {
 
 void run_high_score_screen() {
   play_random_tune();
-  Button exit_button("E x i t", 100, 420, 300, 450, kShadowColor, kHighlightColor,
-                     kiv_bitmap(kKivButtonFace));
-  Button reset_button("R e s e t", 340, 420, 540, 450, kShadowColor, kHighlightColor,
-                      kiv_bitmap(kKivButtonFace));
+  Button exit_button = make_button("E x i t", 100, 420, 300, 450, kKivButtonFace);
+  Button reset_button = make_button("R e s e t", 340, 420, 540, 450, kKivButtonFace);
   draw_high_score_table();
   exit_button.draw();
   reset_button.draw();
