@@ -75,14 +75,12 @@ SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t s
                            SimulatedPlayer player, int tick_limit) {
   const Settings saved_settings = settings;
   int (*const saved_source)() = random_source;
-  void (*const saved_hook)(int) = cue_hook;
   void (*const saved_player)(int) = cue_player;
 
   settings = Settings{};
   settings.difficulty = difficulty;
-  settings.music_on = 0;  // sound on, so the cues count; no player plays them
-  cue_hook = count_cue;
-  cue_player = nullptr;
+  settings.music_on = 0;  // sound on, so the cues count; no sample plays them
+  cue_player = count_cue;
   game = GameInProgress{};
   game.player = player;
   game.tick_limit = tick_limit;
@@ -106,7 +104,6 @@ SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t s
 
   settings = saved_settings;
   random_source = saved_source;
-  cue_hook = saved_hook;
   cue_player = saved_player;
   return run;
 }

@@ -1,10 +1,8 @@
 // Cues raised by the rules, passed on to whoever plays them.
 #include "shell/sound_cues.h"
 
-void (*cue_hook)(int n) = nullptr;
 void (*cue_player)(int n) = nullptr;
 
 void play_cue(int n) {
-  if (cue_hook) cue_hook(n);
   if (cue_player) cue_player(n);
 }

@@ -18,10 +18,9 @@ enum Cue {
 // Plays sample n at the sound volume, pan 125, its own pitch, once, through
 // cue_player. Callers test `sound_on` themselves.
 void play_cue(int n);
-// Tests count the cues here; play_cue calls it first when it is set.
-extern void (*cue_hook)(int n);
 // Where play_cue sends a cue: the sample player once sound is installed, so
-// the rules that raise cues do not need the library.
+// the rules that raise cues do not need the library; tests and the headless
+// simulation count the cues here instead.
 extern void (*cue_player)(int n);
 void play_cue_sample(int n);
 

@@ -48,7 +48,7 @@ class FrontendScreen : public HeadlessTest {
     scratch_->enter();  // the game's working directory, where kiv.hsc is written
     settings = Settings();
     cues.clear();
-    cue_hook = record_cue;
+    cue_player = record_cue;
     tunes_started = 0;
     random_source = count_tune_draw;
     // Headless there is no timer for the MIDI player: tunes are only counted.
@@ -57,7 +57,7 @@ class FrontendScreen : public HeadlessTest {
   }
   void TearDown() override {
     if (saved_sounds) sounds_data = saved_sounds;
-    cue_hook = nullptr;
+    cue_player = nullptr;
     random_source = nullptr;
     settings = Settings();
     scratch_.reset();

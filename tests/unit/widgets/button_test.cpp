@@ -34,12 +34,12 @@ class ButtonTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     clicks = 0;
-    cue_hook = count_click;
+    cue_player = count_click;
     settings.sound_on = -1;
     face = make_face();
   }
   void TearDown() override {
-    cue_hook = nullptr;
+    cue_player = nullptr;
     destroy_bitmap(face);
   }
   BITMAP* face = nullptr;
