@@ -88,5 +88,3 @@ void step_preference(MapRecord& map, int row, int direction) {
   value = static_cast<int16_t>(value + direction * preference_step(row));
   correct_preference_values(map);
 }
-
-void set_default_preferences(MapRecord& map) { set_default_values(map); }

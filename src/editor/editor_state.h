@@ -57,5 +57,3 @@ int16_t& preference_value(MapRecord& map, int row);
 void correct_preference_values(MapRecord& map);
 // One click of a row's arrow (+1 up, -1 down), wrapped at once.
 void step_preference(MapRecord& map, int row, int direction);
-// The item values and monster count a new map has.
-void set_default_preferences(MapRecord& map);

@@ -4,6 +4,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
+#include "maze/map_record.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
@@ -89,7 +90,7 @@ void run_preferences_dialog() {
   for (;;) {
     if (b.exit.poll()) break;
     if (b.defaults.poll()) {
-      set_default_preferences(editor_map);
+      set_default_values(editor_map);
       draw_preference_values();
     } else if (b.up[kMonsterRow].poll()) {
       step_preference(editor_map, kMonsterRow, 1);
