@@ -42,14 +42,15 @@ bool maze_cleared() {
   return true;
 }
 
-}  // namespace
-
+// Ticks until the next step falls due (0 when one is due now).
 int ticks_to_next_step() {
   const PlayState& s = play_state;
   const int player = s.player_period + 1 - s.player_ticks;
   const int monsters = s.monster_period + 1 - s.monster_ticks;
   return std::max(0, std::min(player, monsters));
 }
+
+}  // namespace
 
 PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassView& view) {
   PlayState& s = play_state;

@@ -39,9 +39,6 @@ enum class PassEnd { kGoOn, kMazeCleared, kGameOver };
 // pass steps Kiv and the monsters at most once each.
 PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassView& view);
 
-// Ticks until the next step falls due (0 when one is due now).
-int ticks_to_next_step();
-
 // Where a level loop's passes come from: a clock to sleep on and the keys.
 // The game feeds it from its timers and keyboard, a headless run from a
 // virtual clock and a player of its own.

@@ -31,12 +31,13 @@ void frame_tick() {
 }
 END_OF_FUNCTION(frame_tick)
 
-}  // namespace
-
+// Counts one 5 ms tick.
 void timer_tick() {
   if (++ticks >= wake_at_tick.load()) wake_sleepers();
 }
 END_OF_FUNCTION(timer_tick)
+
+}  // namespace
 
 void start_frame_clock() {
   if (frame_clock_running) return;

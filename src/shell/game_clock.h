@@ -20,9 +20,6 @@ void stop_tick_clock();
 int clock_ticks();
 int clock_frames();
 
-// The tick handler: counts one 5 ms tick.
-void timer_tick();
-
 // Sleeps until clock_ticks() reaches `tick` or clock_frames() reaches `frame`.
 // Returns at once when the frame clock is not running (headless).
 void sleep_until(int tick, int frame);
