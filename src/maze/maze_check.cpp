@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kStep = kStepPixels;
 constexpr int kPixelSpan = kMazeTiles * kTileSize;
 constexpr int kMinMonsters = 1;
 
@@ -49,11 +48,11 @@ void find_eaten_tiles(const MapRecord& map, bool eaten[kMazeTiles][kMazeTiles]) 
 
   // Resting places are pixel positions in steps of 5: tile boundaries, and the
   // in-between spots 5 and 415 where a wrap leaves the player.
-  constexpr int kSpots = kPixelSpan / kStep;
+  constexpr int kSpots = kPixelSpan / kStepPixels;
   bool seen[kSpots][kSpots];
   std::memset(seen, 0, sizeof seen);
   std::vector<std::pair<int, int>> todo = {{sx * kTileSize, sy * kTileSize}};
-  seen[todo[0].first / kStep][todo[0].second / kStep] = true;
+  seen[todo[0].first / kStepPixels][todo[0].second / kStepPixels] = true;
   const int moves[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
   while (!todo.empty()) {
     const auto [x, y] = todo.back();
@@ -61,8 +60,8 @@ void find_eaten_tiles(const MapRecord& map, bool eaten[kMazeTiles][kMazeTiles]) 
     for (const auto& move : moves) {
       int px = x, py = y;
       if (!run_player_move(map, px, py, move[0], move[1], eaten)) continue;
-      if (!seen[px / kStep][py / kStep]) {
-        seen[px / kStep][py / kStep] = true;
+      if (!seen[px / kStepPixels][py / kStepPixels]) {
+        seen[px / kStepPixels][py / kStepPixels] = true;
         todo.push_back({px, py});
       }
     }
