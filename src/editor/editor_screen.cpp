@@ -2,8 +2,6 @@
 // box, and the tile palette strip with the selection preview.
 #include "editor/editor_screen.h"
 
-#include <cstring>
-
 #include "editor/editor_state.h"
 #include "game/maze_tiles.h"
 #include "resources/resources.h"
@@ -56,14 +54,8 @@ const char* pretty_caption(int pretty_on) { return pretty_on ? "Pretty On" : "Pr
 
 void draw_tile(BITMAP* bmp, int code, int x, int y) {
   BITMAP* picture = tile_bitmap(code);
-  if (picture && can_copy_rows(picture, bmp, x, y, kTileSize, kTileSize)) {
-    // Every painted cell recomposes all 484 tiles: copying the rows directly
-    // spares the library's per-row calls of a general blit.
-    for (int row = 0; row < kTileSize; ++row) {
-      std::memcpy(bmp->line[y + row] + x, picture->line[row], kTileSize);
-    }
-  } else if (picture) {
-    blit(picture, bmp, 0, 0, x, y, kTileSize, kTileSize);
+  if (picture) {
+    copy_part(picture, 0, 0, bmp, x, y, kTileSize, kTileSize);
   } else {
     // A code naming no picture of its set shows as a blank cell.
     rectfill(bmp, x, y, x + kTileSize - 1, y + kTileSize - 1, 0);
