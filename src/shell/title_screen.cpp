@@ -40,23 +40,29 @@ void draw_title_screen() {
   show_mouse(screen);
 }
 
+namespace {
+
+// A screen run from the title, the title shown again after it with a new
+// tune; an ESC pressed there does not leave the title too.
+void run_from_title(void (*run_screen)(), bool& escape_seen_up) {
+  stop_midi();
+  run_screen();
+  draw_title_screen();
+  play_random_tune();
+  escape_seen_up = false;
+}
+
+}  // namespace
+
 void run_title_screen() {
   bool escape_seen_up = false;
   for (;;) {
     // No wait for release: a held F10 writes the picture on every pass.
     if (key[KEY_F10]) save_screenshot("editor.pcx");
     if (game_button.poll()) {
-      stop_midi();
-      run_game_menu();
-      draw_title_screen();
-      play_random_tune();
-      escape_seen_up = false;
+      run_from_title(run_game_menu, escape_seen_up);
     } else if (editor_button.poll()) {
-      stop_midi();
-      run_editor();
-      draw_title_screen();
-      play_random_tune();
-      escape_seen_up = false;
+      run_from_title(run_editor, escape_seen_up);
     } else if (exit_button.poll() || escape_pressed(escape_seen_up)) {
       break;
     }
