@@ -44,7 +44,8 @@ void fill_closed_wall_corners(BITMAP* target, int code, int corners, int x, int 
   } quarters[] = {{kCornerTopLeft, 0, 0}, {kCornerTopRight, kFar, 0},
                   {kCornerBottomLeft, 0, kFar}, {kCornerBottomRight, kFar, kFar}};
   for (const auto& q : quarters) {
-    if (corners & q.bit)
+    if (corners & q.bit) {
       copy_part(solid, q.at_x, q.at_y, target, x + q.at_x, y + q.at_y, kCornerFill, kCornerFill);
+    }
   }
 }
