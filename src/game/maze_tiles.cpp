@@ -1,8 +1,6 @@
 // Maze tiles as both the playfield and the editor draw them.
 #include "game/maze_tiles.h"
 
-#include <cstring>
-
 #include "maze/map_record.h"
 #include "resources/resources.h"
 
@@ -12,25 +10,7 @@ namespace {
 // corner of the pieces (a radius of 3) and the rim lit or shaded around it.
 constexpr int kCornerFill = 6;
 
-// True when the part can be copied row by row: both are 8-bit memory bitmaps,
-// the part lies inside the source and inside the target's clipping rectangle.
-bool can_copy_rows(BITMAP* from, int sx, int sy, BITMAP* to, int x, int y, int w, int h) {
-  return is_memory_bitmap(from) && is_memory_bitmap(to) && bitmap_color_depth(from) == 8 &&
-         bitmap_color_depth(to) == 8 && sx >= 0 && sy >= 0 && from->w >= sx + w &&
-         from->h >= sy + h && x >= to->cl && y >= to->ct && x + w <= to->cr && y + h <= to->cb;
-}
-
 }  // namespace
-
-void copy_part(BITMAP* from, int sx, int sy, BITMAP* to, int x, int y, int w, int h) {
-  if (!can_copy_rows(from, sx, sy, to, x, y, w, h)) {
-    blit(from, to, sx, sy, x, y, w, h);
-    return;
-  }
-  for (int row = 0; row < h; ++row) {
-    std::memcpy(to->line[y + row] + x, from->line[sy + row] + sx, w);
-  }
-}
 
 void fill_closed_wall_corners(BITMAP* target, int code, int corners, int x, int y) {
   if (!corners) return;
