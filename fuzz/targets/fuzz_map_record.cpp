@@ -48,9 +48,7 @@ void play(const MapRecord& map, Steering& s) {
   clear_play_state();
   settings.difficulty = s.next() % 3;
   apply_difficulty(settings.difficulty);
-  start_level_state(map);
-  build_grids();
-  put_actors_on_start_tiles();
+  set_up_level_state(map);
   invalidate_playfield();
   PassView view;
   view.draw_frame = draw_some_frames;
