@@ -22,6 +22,7 @@ TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(map_record maze_text high_scores datafile)
 FUZZ="$BUILD/fuzz"
 RUN="$BUILD/run"
+MAPS="$BUILD/assets/mazes"  # the built-in mazes as the build compiled them for maps.dat
 for t in "${TARGETS[@]}"; do
   [ -x "$FUZZ/fuzz_$t" ] || { echo "fuzz: no $FUZZ/fuzz_$t (build with clang and -DGLOOMHAUNT_SANITIZE=ON)" >&2; exit 1; }
 done
@@ -33,14 +34,13 @@ seed() {  # target dir
   mkdir -p "$dir"
   case $t in
     map_record)
-      for f in assets/mazes/[0-9][0-9].txt; do
-        "$BUILD/tools/maze/gloomhaunt-maze" compile "$f" "$dir/$(basename "$f" .txt).map"
+      for f in "$MAPS"/[0-9][0-9].map; do
         # steering bytes after the record: difficulty, then Kiv's keys
-        printf '\001\010\010\010\002\002\004\004\001\001\010\010' >>"$dir/$(basename "$f" .txt).map"
+        { cat "$f"; printf '\001\010\010\010\002\002\004\004\001\001\010\010'; } >"$dir/$(basename "$f")"
       done ;;
     maze_text)
       cp assets/mazes/[0-9][0-9].txt "$dir/"
-      "$BUILD/tools/maze/gloomhaunt-maze" compile assets/mazes/01.txt "$dir/01.map"
+      cp "$MAPS/01.map" "$dir/01.map"
       "$BUILD/tools/maze/gloomhaunt-maze" dump "$dir/01.map" "$dir/01-dump.txt" ;;
     high_scores)
       for i in $(seq 15); do printf '\x39\x30\0\0\x07\0\0\0Kiv-Killer\0\0\0\0\0\0'; done >"$dir/table.hsc"
