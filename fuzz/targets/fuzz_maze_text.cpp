@@ -12,9 +12,7 @@
 #include "fuzz_targets.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
-
-int maze_tool_main(int argc, char** argv);  // the tool's main, built in under this name
-
+#include "maze_tool.h"
 
 namespace {
 
