@@ -46,19 +46,7 @@ seed() {  # target dir
       for i in $(seq 15); do printf '\x39\x30\0\0\x07\0\0\0Kiv-Killer\0\0\0\0\0\0'; done >"$dir/table.hsc"
       printf '\x10\0\0\0\x02\0\0\0Sixteen-letters!' >"$dir/short.hsc" ;;
     datafile)
-      local names=(kiv.dat kiv2.dat maps.dat set0.dat set1.dat set2.dat set3.dat set4.dat
-                   set5.dat set6.dat set7.dat sounds.dat)
-      for i in "${!names[@]}"; do
-        { printf "\\x$(printf %02x "$i")"; cat "$RUN/${names[$i]}"; } >"$dir/${names[$i]}"
-      done
-      local objects
-      objects=$(mktemp -d)
-      "$BUILD/tests/make_damaged_datafiles" --objects "$RUN" "$objects"
-      for f in "$objects"/*/*; do
-        for i in "${!names[@]}"; do [ "${names[$i]}" = "$(basename "$f")" ] && break; done
-        { printf "\\x$(printf %02x "$i")"; cat "$f"; } >"$dir/one-$(basename "$(dirname "$f")")"
-      done
-      rm -rf "$objects" ;;
+      "$BUILD/tests/make_damaged_datafiles" --fuzz-seeds "$RUN" "$dir" ;;
   esac
 }
 
