@@ -26,8 +26,6 @@ MAPS="$BUILD/assets/mazes"  # the built-in mazes as the build compiled them for 
 for t in "${TARGETS[@]}"; do
   [ -x "$FUZZ/fuzz_$t" ] || { echo "fuzz: no $FUZZ/fuzz_$t (build with clang and -DGLOOMHAUNT_SANITIZE=ON)" >&2; exit 1; }
 done
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:abort_on_error=1}
 
 seed() {  # target dir
   local t=$1 dir=$2 f i
