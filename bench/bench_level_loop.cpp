@@ -49,9 +49,7 @@ void start_busy_maze() {
   settings.difficulty = 1;
   apply_difficulty(settings.difficulty);
   play_state.lives = 1 << 30;  // touches cost lives but never end the run
-  start_level_state(maze);
-  build_grids();
-  put_actors_on_start_tiles();
+  set_up_level_state(maze);
 }
 
 void BM_FloorClearAndCopy(benchmark::State& state) {

@@ -22,43 +22,29 @@ TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=(map_record maze_text high_scores datafile)
 FUZZ="$BUILD/fuzz"
 RUN="$BUILD/run"
+MAPS="$BUILD/assets/mazes"  # the built-in mazes as the build compiled them for maps.dat
 for t in "${TARGETS[@]}"; do
   [ -x "$FUZZ/fuzz_$t" ] || { echo "fuzz: no $FUZZ/fuzz_$t (build with clang and -DGLOOMHAUNT_SANITIZE=ON)" >&2; exit 1; }
 done
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:abort_on_error=1}
 
 seed() {  # target dir
   local t=$1 dir=$2 f i
   mkdir -p "$dir"
   case $t in
     map_record)
-      for f in assets/mazes/[0-9][0-9].txt; do
-        "$BUILD/tools/maze/gloomhaunt-maze" compile "$f" "$dir/$(basename "$f" .txt).map"
+      for f in "$MAPS"/[0-9][0-9].map; do
         # steering bytes after the record: difficulty, then Kiv's keys
-        printf '\001\010\010\010\002\002\004\004\001\001\010\010' >>"$dir/$(basename "$f" .txt).map"
+        { cat "$f"; printf '\001\010\010\010\002\002\004\004\001\001\010\010'; } >"$dir/$(basename "$f")"
       done ;;
     maze_text)
       cp assets/mazes/[0-9][0-9].txt "$dir/"
-      "$BUILD/tools/maze/gloomhaunt-maze" compile assets/mazes/01.txt "$dir/01.map"
+      cp "$MAPS/01.map" "$dir/01.map"
       "$BUILD/tools/maze/gloomhaunt-maze" dump "$dir/01.map" "$dir/01-dump.txt" ;;
     high_scores)
       for i in $(seq 15); do printf '\x39\x30\0\0\x07\0\0\0Kiv-Killer\0\0\0\0\0\0'; done >"$dir/table.hsc"
       printf '\x10\0\0\0\x02\0\0\0Sixteen-letters!' >"$dir/short.hsc" ;;
     datafile)
-      local names=(kiv.dat kiv2.dat maps.dat set0.dat set1.dat set2.dat set3.dat set4.dat
-                   set5.dat set6.dat set7.dat sounds.dat)
-      for i in "${!names[@]}"; do
-        { printf "\\x$(printf %02x "$i")"; cat "$RUN/${names[$i]}"; } >"$dir/${names[$i]}"
-      done
-      local objects
-      objects=$(mktemp -d)
-      "$BUILD/tests/make_damaged_datafiles" --objects "$RUN" "$objects"
-      for f in "$objects"/*/*; do
-        for i in "${!names[@]}"; do [ "${names[$i]}" = "$(basename "$f")" ] && break; done
-        { printf "\\x$(printf %02x "$i")"; cat "$f"; } >"$dir/one-$(basename "$(dirname "$f")")"
-      done
-      rm -rf "$objects" ;;
+      "$BUILD/tests/make_damaged_datafiles" --fuzz-seeds "$RUN" "$dir" ;;
   esac
 }
 

@@ -1,5 +1,6 @@
-// The shared set-up of the fuzz targets: the library without devices and the
-// game's datafiles, as the headless unit tests have them.
+// What the fuzz targets share: the set-up (the library without devices and the
+// game's datafiles, as the headless unit tests have them), a scratch directory
+// and the maze text round trip.
 #include <allegro.h>
 #include <dirent.h>
 #include <unistd.h>
@@ -7,10 +8,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz_targets.h"
+#include "maze/maze_text.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -62,4 +65,14 @@ const std::string& fuzz_scratch_dir() {
     std::atexit(remove_scratch);
   }
   return scratch;
+}
+
+void check_text_round_trip(const MapRecord& map) {
+  MazeSource back;
+  std::vector<TextError> errors;
+  if (!parse_maze_text(format_maze_text(map), back, errors)) std::abort();
+  unsigned char before[kMapRecordBytes], after[kMapRecordBytes];
+  encode_map_record(map, before);
+  encode_map_record(back.map, after);
+  if (std::memcmp(before, after, kMapRecordBytes) != 0) std::abort();
 }

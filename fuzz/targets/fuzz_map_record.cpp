@@ -3,11 +3,6 @@
 // draws and the editor.
 #include <allegro.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "fuzz_targets.h"
@@ -16,7 +11,6 @@
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "maze/maze_check.h"
-#include "maze/maze_text.h"
 #include "shell/random_source.h"
 #include "shell/shell.h"
 
@@ -48,9 +42,7 @@ void play(const MapRecord& map, Steering& s) {
   clear_play_state();
   settings.difficulty = s.next() % 3;
   apply_difficulty(settings.difficulty);
-  start_level_state(map);
-  build_grids();
-  put_actors_on_start_tiles();
+  set_up_level_state(map);
   invalidate_playfield();
   PassView view;
   view.draw_frame = draw_some_frames;
@@ -104,15 +96,7 @@ int fuzz_map_record(const uint8_t* data, std::size_t size) {
   apply_wall_shapes(shaped);
   check_maze(shaped);
 
-  // Text written from any record reads back as the very same record.
-  std::string text = format_maze_text(map);
-  MazeSource source;
-  std::vector<TextError> errors;
-  if (!parse_maze_text(text, source, errors)) std::abort();
-  unsigned char before[kMapRecordBytes], after[kMapRecordBytes];
-  encode_map_record(map, before);
-  encode_map_record(source.map, after);
-  if (std::memcmp(before, after, kMapRecordBytes) != 0) std::abort();
+  check_text_round_trip(map);
 
   steering = &s;
   random_source = steered_draw;

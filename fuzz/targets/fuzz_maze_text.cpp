@@ -5,16 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz_targets.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
-
-int maze_tool_main(int argc, char** argv);  // the tool's main, built in under this name
-
+#include "maze_tool.h"
 
 namespace {
 
@@ -36,13 +33,7 @@ int fuzz_maze_text(const uint8_t* data, std::size_t size) {
       int line = 0, column = 0;
       locate_problem(source, p, line, column);
     }
-    std::string again = format_maze_text(source.map);
-    MazeSource back;
-    if (!parse_maze_text(again, back, errors)) std::abort();
-    unsigned char a[kMapRecordBytes], b[kMapRecordBytes];
-    encode_map_record(source.map, a);
-    encode_map_record(back.map, b);
-    if (std::memcmp(a, b, kMapRecordBytes) != 0) std::abort();
+    check_text_round_trip(source.map);
   } else if (errors.empty()) {
     std::abort();  // a refusal says why
   }

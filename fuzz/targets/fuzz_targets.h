@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "maze/map_record.h"
+
 // A map record and everything done with one: the checks, the recount, wall
 // shaping, the text round trip, a level played and drawn headless, and the
 // editor's composition, painting and replacing.
@@ -26,6 +28,9 @@ int fuzz_datafile(const uint8_t* data, std::size_t size);
 // The headless library, the screen, the maze buffer and the twelve built
 // datafiles, once; run from the run directory's datafiles.
 void start_fuzz_headless();
+
+// Aborts unless the record written as maze text reads back as the very same record.
+void check_text_round_trip(const MapRecord& map);
 
 // A scratch directory of this process for files the targets write; removed at exit.
 const std::string& fuzz_scratch_dir();

@@ -290,3 +290,17 @@ std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir) 
   }
   return out;
 }
+
+std::vector<DamagedDatafile> make_datafile_fuzz_seeds(const std::string& run_dir) {
+  std::vector<Bytes> good = read_good(run_dir);
+  if (good.size() != 12) return {};
+  std::vector<DamagedDatafile> seeds;
+  for (int f = 0; f < 12; ++f) seeds.push_back({kNames[f], kNames[f], good[f]});
+  for (DamagedDatafile& d : make_one_object_datafiles(run_dir))
+    seeds.push_back({"one-" + d.label, d.name, std::move(d.bytes)});
+  for (DamagedDatafile& d : seeds) {
+    auto file = std::find(std::begin(kNames), std::end(kNames), d.name) - std::begin(kNames);
+    d.bytes.insert(d.bytes.begin(), static_cast<unsigned char>(file));
+  }
+  return seeds;
+}

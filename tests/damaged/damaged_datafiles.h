@@ -18,3 +18,9 @@ std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir);
 // bitmap, a palette, a font, a sample, a tune and a maze record (seeds for
 // fuzzing the check and the library's loaders). Labelled by kind.
 std::vector<DamagedDatafile> make_one_object_datafiles(const std::string& run_dir);
+
+// The datafile fuzz target's seeds: the twelve good datafiles (labelled by
+// name) and the one-object ones (labelled "one-KIND"), each after the byte
+// that picks the datafile it stands for, its place in the order start-up
+// checks them.
+std::vector<DamagedDatafile> make_datafile_fuzz_seeds(const std::string& run_dir);

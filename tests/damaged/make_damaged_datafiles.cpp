@@ -1,8 +1,8 @@
 // Writes the damaged-datafile corpus for the end-to-end start-up test:
 //   make_damaged_datafiles RUN_DIR OUT_DIR
 // makes OUT_DIR/LABEL/NAME for each case (LABEL says what was done, NAME is
-// the datafile it replaces). With --objects first, it writes the small sound
-// one-object datafiles instead (seeds for fuzzing).
+// the datafile it replaces). With --fuzz-seeds first, it writes the datafile
+// fuzz target's seeds instead, as OUT_DIR/LABEL.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -12,14 +12,14 @@
 #include "damaged/damaged_datafiles.h"
 
 int main(int argc, char** argv) {
-  bool objects = argc == 4 && std::string(argv[1]) == "--objects";
-  if (argc != 3 && !objects) {
-    std::fprintf(stderr, "usage: %s [--objects] RUN_DIR OUT_DIR\n", argv[0]);
+  bool seeds = argc == 4 && std::string(argv[1]) == "--fuzz-seeds";
+  if (argc != 3 && !seeds) {
+    std::fprintf(stderr, "usage: %s [--fuzz-seeds] RUN_DIR OUT_DIR\n", argv[0]);
     return 2;
   }
-  if (objects) ++argv;
+  if (seeds) ++argv;
   std::vector<DamagedDatafile> corpus =
-      objects ? make_one_object_datafiles(argv[1]) : make_damaged_datafiles(argv[1]);
+      seeds ? make_datafile_fuzz_seeds(argv[1]) : make_damaged_datafiles(argv[1]);
   if (corpus.empty()) {
     std::fprintf(stderr, "cannot read the datafiles in %s\n", argv[1]);
     return 1;
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   std::string out = argv[2];
   mkdir(out.c_str(), 0755);
   for (const DamagedDatafile& d : corpus) {
-    std::string dir = out + "/" + d.label;
+    std::string dir = seeds ? out : out + "/" + d.label;
     mkdir(dir.c_str(), 0755);
-    std::ofstream f(dir + "/" + d.name, std::ios::binary);
+    std::ofstream f(dir + "/" + (seeds ? d.label : d.name), std::ios::binary);
     f.write(reinterpret_cast<const char*>(d.bytes.data()), static_cast<std::streamsize>(d.bytes.size()));
     if (!f) {
       std::fprintf(stderr, "cannot write %s\n", dir.c_str());

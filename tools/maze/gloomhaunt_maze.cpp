@@ -13,6 +13,7 @@
 #include "game/playtest.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
+#include "maze_tool.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ int playtest(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int maze_tool_main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "compile") == 0 && argc == 4)
     return compile_maze(argv[2], argv[3]);
   if (argc >= 2 && std::strcmp(argv[1], "dump") == 0 && (argc == 3 || argc == 4))

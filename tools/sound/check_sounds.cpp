@@ -1,8 +1,8 @@
-// Loads a freshly packed "sounds.dat" the way the game does and checks it with
-// the game's own layout check (every object at its index with the right kind),
-// then that every sample is short and starts and ends on silence,
-// and that every tune plays at least 30 seconds before it loops. Run by the
-// build; a wrong file never reaches the game.
+// Loads a freshly packed "sounds.dat" the way the game does (the byte-level
+// check, the load and the layout check: every object at its index with the
+// right kind), then checks that every sample is short and starts and ends on
+// silence, and that every tune plays at least 30 seconds before it loops. Run
+// by the build; a wrong file never reaches the game.
 #include <allegro.h>
 
 #include <cerrno>
@@ -113,13 +113,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "check_sounds: cannot start the library\n");
     return 1;
   }
-  DATAFILE* data = load_datafile(argv[1]);
+  char message[300];
+  DATAFILE* data = load_game_datafile(argv[1], "sounds.dat", message, sizeof message);
   if (!data) {
-    std::fprintf(stderr, "check_sounds: cannot load %s\n", argv[1]);
-    return 1;
-  }
-  if (const char* fault = check_datafile_layout("sounds.dat", data)) {
-    std::fprintf(stderr, "check_sounds: %s: %s\n", argv[1], fault);
+    std::fprintf(stderr, "check_sounds: %s: %s\n", argv[1], message);
     return 1;
   }
   for (int i = 0; i < kSoundsObjectCount; ++i) {
