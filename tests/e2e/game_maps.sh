@@ -32,6 +32,23 @@ start_custom_map() {
   press_key Return
 }
 
+# The playfield (the maze is drawn at 20,20), and the quit question's first
+# words (written from 100,200): on the corridor maze only still walls lie there.
+PLAYFIELD="440 440 20 20"
+QUIT_QUESTION="48 24 98 197"
+
+# answer_quit KEY: ESC in play, and KEY once the question shows (the level
+# loop looks at ESC once a frame; a key before the question is lost). The
+# screen before ESC is left in $WORK/before_quit.rgb, the question in
+# $WORK/quit_question.rgb.
+answer_quit() {
+  screen_capture "$WORK/before_quit.rgb"
+  press_key Escape
+  until_capture "$WORK/quit_question.rgb" differs "$WORK/before_quit.rgb" "$WORK/quit_question.rgb" \
+    $QUIT_QUESTION
+  press_key "$1"
+}
+
 # Waits until the level loop runs: F10 is pressed until "kivgame.pcx"
 # appears (only play writes it, when the key comes up); the probe is removed.
 wait_in_play() {
