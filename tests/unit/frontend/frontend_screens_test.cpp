@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "editor/editor_screen.h"
@@ -390,17 +388,13 @@ TEST_F(DialogColours, CustomGameRefusesAMazeThatCannotEnd) {
   map.tiles[10][10] = kHomeMarker;
   map.tiles[21][9] = 701;  // Kiv wraps past column 21, never onto it
   map.dot_count = 1;
-  char dir[] = "/tmp/kivgame-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  dialog_log.chosen = std::string(dir) + "/endless.map";
+  dialog_log.chosen = scratch_->file("endless.map");
   ASSERT_TRUE(write_map_file(dialog_log.chosen.c_str(), map));
   const int score_before = play_state.score = 1234;
 
   start_custom_game();
   EXPECT_EQ(dialog_log.alerts, std::vector<std::string>{"A dot at column 21, row 9 cannot be reached."});
   EXPECT_EQ(play_state.score, score_before);  // no game was played
-  std::remove(dialog_log.chosen.c_str());
-  rmdir(dir);
 }
 
 }  // namespace
