@@ -2,8 +2,6 @@
 // entry, the high-score screen, the options screen and the menu's tunes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "shell/random_source.h"
 #include "shell/sound_cues.h"
 #include "shell/startup.h"
+#include "support/contrast.h"
 #include "support/headless.h"
 #include "support/scratch.h"
 
@@ -326,15 +325,7 @@ int logged_alert(const char* line1, const char*, const char*, const char*, const
 double contrast(int a, int b) {
   PALETTE pal;
   get_palette(pal);
-  auto luminance = [&](int i) {
-    auto channel = [](int six_bit) {
-      double c = six_bit / 63.0;
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(pal[i].r) + 0.7152 * channel(pal[i].g) + 0.0722 * channel(pal[i].b);
-  };
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return colour_contrast(pal[a], pal[b]);
 }
 
 class DialogColours : public FrontendScreen {
