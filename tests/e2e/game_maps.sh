@@ -52,15 +52,15 @@ answer_quit() {
 # Waits until the level loop runs: F10 is pressed until "kivgame.pcx"
 # appears (only play writes it, when the key comes up); the probe is removed.
 wait_in_play() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
   rm -f kivgame.pcx
-  until [ -e kivgame.pcx ]; do
-    [ $SECONDS -lt $deadline ] || fail "play did not begin"
-    hold_key F10 0.2
-    wait_for_file kivgame.pcx 1 quiet
-  done
+  wait_until "play did not begin" _play_took_f10
   wait_for_file kivgame.pcx
   rm -f kivgame.pcx
+}
+_play_took_f10() {
+  hold_key F10 0.2
+  wait_for_file kivgame.pcx 1 quiet
+  [ -e kivgame.pcx ]
 }
 
 # The name-entry box has come when the part of it left of the name field shows
@@ -73,12 +73,8 @@ name_box_shown() {
 
 # RIGHT held until the corridor is cleared and the name entry asks for a name.
 clear_corridor() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
   key_down Right
-  until name_box_shown; do
-    [ $SECONDS -lt $deadline ] || { key_up Right; fail "no name entry after the corridor"; }
-    sleep 0.1
-  done
+  wait_until "no name entry after the corridor" name_box_shown
   key_up Right
 }
 
