@@ -32,18 +32,35 @@ start_custom_map() {
   press_key Return
 }
 
+# The playfield (the maze is drawn at 20,20), and the quit question's first
+# words (written from 100,200): on the corridor maze only still walls lie there.
+PLAYFIELD="440 440 20 20"
+QUIT_QUESTION="48 24 98 197"
+
+# answer_quit KEY: ESC in play, and KEY once the question shows (the level
+# loop looks at ESC once a frame; a key before the question is lost). The
+# screen before ESC is left in $WORK/before_quit.rgb, the question in
+# $WORK/quit_question.rgb.
+answer_quit() {
+  screen_capture "$WORK/before_quit.rgb"
+  press_key Escape
+  until_capture "$WORK/quit_question.rgb" differs "$WORK/before_quit.rgb" "$WORK/quit_question.rgb" \
+    $QUIT_QUESTION
+  press_key "$1"
+}
+
 # Waits until the level loop runs: F10 is pressed until "kivgame.pcx"
 # appears (only play writes it, when the key comes up); the probe is removed.
 wait_in_play() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
   rm -f kivgame.pcx
-  until [ -e kivgame.pcx ]; do
-    [ $SECONDS -lt $deadline ] || fail "play did not begin"
-    hold_key F10 0.2
-    wait_for_file kivgame.pcx 1 quiet
-  done
+  wait_until "play did not begin" _play_took_f10
   wait_for_file kivgame.pcx
   rm -f kivgame.pcx
+}
+_play_took_f10() {
+  hold_key F10 0.2
+  wait_for_file kivgame.pcx 1 quiet
+  [ -e kivgame.pcx ]
 }
 
 # The name-entry box has come when the part of it left of the name field shows
@@ -56,12 +73,8 @@ name_box_shown() {
 
 # RIGHT held until the corridor is cleared and the name entry asks for a name.
 clear_corridor() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
   key_down Right
-  until name_box_shown; do
-    [ $SECONDS -lt $deadline ] || { key_up Right; fail "no name entry after the corridor"; }
-    sleep 0.1
-  done
+  wait_until "no name entry after the corridor" name_box_shown
   key_up Right
 }
 

@@ -1,5 +1,12 @@
 # Helpers for the tests of an installed game. Sourced after lib.sh.
 
+# The game's data directory once installed, every file of it linked from the
+# player's directory: the twelve datafiles, and the library's allegro.cfg and
+# patches.dat.
+INSTALLED_DATA="allegro.cfg kiv.dat kiv2.dat maps.dat patches.dat set0.dat set1.dat set2.dat set3.dat set4.dat set5.dat set6.dat set7.dat sounds.dat"
+# The application icon's sizes under share/icons/hicolor.
+ICON_SIZES="16 24 32 48 64 128 256"
+
 # installed_setup: e2e_setup, less the copy of the build tree's run directory:
 # WORK is the game's HOME, and the library would find allegro.cfg and
 # patches.dat there in place of the player's links.

@@ -28,19 +28,17 @@ click_button $OPTIONS_EASIER
 click_button $OPTIONS_EXIT
 wait_for_screen is_menu
 
-note "a map file cut short is refused with an alert; OK brings the menu back"
+# A map file cut short, and a maze that could never end (it counts a dot
+# more than it holds).
 head -c 995 "$WORK/corridor.map" >"$WORK/short.map"
-start_custom_map short.map
-until_capture "$WORK/refused.rgb" alert_shown "$WORK/refused.rgb"
-press_key Return
-until_capture "$WORK/menu_again.rgb" menu_back "$WORK/menu_again.rgb"
-
-note "a maze that could never end (it counts a dot more than it holds) is refused the same way"
 write_corridor_map "$WORK/endless.map" 0 $((CORRIDOR_DOTS + 1))
-start_custom_map endless.map
-until_capture "$WORK/refused_endless.rgb" alert_shown "$WORK/refused_endless.rgb"
-press_key Return
-until_capture "$WORK/menu_again.rgb" menu_back "$WORK/menu_again.rgb"
+for refused in short endless; do
+  note "$refused.map is refused with an alert; OK brings the menu back"
+  start_custom_map $refused.map
+  until_capture "$WORK/refused_$refused.rgb" alert_shown "$WORK/refused_$refused.rgb"
+  press_key Return
+  until_capture "$WORK/menu_again.rgb" menu_back "$WORK/menu_again.rgb"
+done
 
 note "Custom Game on corridor.map, RIGHT held until the maze is cleared"
 start_custom_map corridor.map

@@ -6,9 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
 
-PLAYFIELD="440 440 20 20"
 PAUSED_AREA="120 40 180 225"  # around "Paused", centred on the playfield: still walls here
-QUESTION_START="48 24 98 197" # the quit question's first words: still walls here too
 
 e2e_setup
 write_corridor_map "$WORK/corridor.map" 1
@@ -32,13 +30,11 @@ same_region "$WORK/paused1.rgb" "$WORK/paused2.rgb" $PLAYFIELD || fail "the play
 note "F10 and ESC still work while paused; N leaves play paused"
 press_key F10
 wait_for_file kivgame.pcx 5
-press_key Escape
-until_capture "$WORK/question.rgb" differs "$WORK/paused2.rgb" "$WORK/question.rgb" $PLAYFIELD
-press_key n
+answer_quit n
 # The question goes and "Paused" is back. The redrawn playfield shows where
 # everyone stood when P was pressed, which may be a step past the last frame.
 paused_again() {
-  same_region "$WORK/paused1.rgb" "$1" $QUESTION_START && same_region "$WORK/paused1.rgb" "$1" $PAUSED_AREA
+  same_region "$WORK/paused1.rgb" "$1" $QUIT_QUESTION && same_region "$WORK/paused1.rgb" "$1" $PAUSED_AREA
 }
 until_capture "$WORK/paused3.rgb" paused_again "$WORK/paused3.rgb"
 sleep 1
@@ -51,11 +47,8 @@ until_capture "$WORK/resumed.rgb" same_region "$WORK/playing.rgb" "$WORK/resumed
 until_capture "$WORK/moving.rgb" differs "$WORK/resumed.rgb" "$WORK/moving.rgb" $PLAYFIELD
 
 note "ESC, Y, SPACE: back to the menu"
-screen_capture "$WORK/before_question.rgb"
-press_key Escape
-until_capture "$WORK/asked.rgb" differs "$WORK/before_question.rgb" "$WORK/asked.rgb" $QUESTION_START
-press_key y
-until_capture "$WORK/over.rgb" differs "$WORK/asked.rgb" "$WORK/over.rgb" $PLAYFIELD
+answer_quit y
+until_capture "$WORK/over.rgb" differs "$WORK/quit_question.rgb" "$WORK/over.rgb" $PLAYFIELD
 press_key space
 wait_for_screen is_menu
 leave_to_exit

@@ -10,9 +10,6 @@ source "$(dirname "$0")/game_maps.sh"
 # Inside the game-over picture (drawn at 150,160), below the quit question:
 # on this maze the playfield there shows only still walls.
 PICTURE_W=100 PICTURE_H=50 PICTURE_X=190 PICTURE_Y=230
-# The start of the quit question (written from 100,200), left of the picture:
-# still walls there too.
-QUESTION_END_W=48 QUESTION_END_H=24 QUESTION_END_X=98 QUESTION_END_Y=197
 
 e2e_setup
 write_corridor_map "$WORK/corridor.map" 1  # two monsters on Normal, both in the pocket
@@ -34,27 +31,22 @@ sleep 1
 [ -e kivgame.pcx ] && fail "kivgame.pcx written again without a new press"
 
 note "ESC, N: play goes on (F10 still answers)"
-press_key Escape
-sleep 0.3
-press_key n
+answer_quit n
 sleep 0.3
 press_key F10
 wait_for_file kivgame.pcx 5
 rm -f kivgame.pcx
 
 note "ESC, Y: the game-over picture stays until SPACE"
-screen_capture "$WORK/playing.rgb"
-press_key Escape
-sleep 0.3
-press_key y
-until_capture "$WORK/over1.rgb" differs "$WORK/playing.rgb" "$WORK/over1.rgb" \
+answer_quit y
+until_capture "$WORK/over1.rgb" differs "$WORK/before_quit.rgb" "$WORK/over1.rgb" \
   $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y
 sleep 1
 screen_capture "$WORK/over2.rgb"
-same_region "$WORK/over1.rgb" "$WORK/over2.rgb" 440 440 20 20 || fail "the playfield still moves after Y"
-same_region "$WORK/playing.rgb" "$WORK/over1.rgb" $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y &&
+same_region "$WORK/over1.rgb" "$WORK/over2.rgb" $PLAYFIELD || fail "the playfield still moves after Y"
+same_region "$WORK/before_quit.rgb" "$WORK/over1.rgb" $PICTURE_W $PICTURE_H $PICTURE_X $PICTURE_Y &&
   fail "no game-over picture over the playfield"
-same_region "$WORK/playing.rgb" "$WORK/over1.rgb" $QUESTION_END_W $QUESTION_END_H $QUESTION_END_X $QUESTION_END_Y ||
+same_region "$WORK/before_quit.rgb" "$WORK/over1.rgb" $QUIT_QUESTION ||
   fail "the quit question's start still shows beside the game-over picture"
 press_key F10
 sleep 0.5

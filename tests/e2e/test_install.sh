@@ -7,9 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installed.sh"
 
-# What the player's directory links to, besides the twelve datafiles.
-LINKED="kiv.dat kiv2.dat maps.dat set0.dat set1.dat set2.dat set3.dat set4.dat set5.dat set6.dat set7.dat sounds.dat allegro.cfg patches.dat"
-
 installed_setup   # WORK is HOME
 PREFIX="$WORK/pre fix 'one' \$x"
 LAUNCHER="$PREFIX/bin/gloomhaunt"
@@ -25,13 +22,13 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
 [ -x "$PREFIX/bin/gloomhaunt-maze" ] || fail "no maze tool"
 (cd / && "$PREFIX/bin/gloomhaunt-maze" playtest 1 --difficulty easy --runs 1 >"$WORK/playtest.out" 2>&1) ||
   fail "the installed maze tool cannot play built-in maze 1: $(cat "$WORK/playtest.out")"
-for name in $LINKED; do
+for name in $INSTALLED_DATA; do
   [ -f "$DATA/$name" ] || fail "$name is not installed in $DATA"
 done
 desktop-file-validate "$PREFIX/share/applications/gloomhaunt.desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$PREFIX"/share/metainfo/*.metainfo.xml >"$WORK/appstream.log" 2>&1 ||
   fail "metainfo does not validate: $(cat "$WORK/appstream.log")"
-for size in 16 24 32 48 64 128 256; do
+for size in $ICON_SIZES; do
   icon="$PREFIX/share/icons/hicolor/${size}x${size}/apps/gloomhaunt.png"
   file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
     fail "icon $icon: $(file -b "$icon")"
@@ -57,7 +54,7 @@ sed -n 4p "$WORK/stdout.txt" | grep -q '^Music driver DIGMID ' ||
   fail "the installed game found no patch set: $(sed -n 4p "$WORK/stdout.txt")"
 [ -s "$WORK/stderr.txt" ] && grep -q '^gloomhaunt:' "$WORK/stderr.txt" &&
   fail "the launcher complained: $(grep '^gloomhaunt:' "$WORK/stderr.txt")"
-for name in $LINKED; do
+for name in $INSTALLED_DATA; do
   [ -L "$PLAYER/$name" ] && [ "$PLAYER/$name" -ef "$DATA/$name" ] || fail "$name is not linked to the installed one"
 done
 expect_eq "" "$(ls -A "$ELSEWHERE")" "files left where the game was started"
@@ -79,7 +76,7 @@ launch() {
 game_started() { [ "$(head -n 1 <<<"$OUT")" = "Initializing..." ]; }
 links_to() {  # links_to DATA_DIR: every link of the player's directory points there
   local name
-  for name in $LINKED; do
+  for name in $INSTALLED_DATA; do
     [ "$name" = allegro.cfg ] && continue   # the player's own below
     [ -L "$PLAYER/$name" ] && [ "$PLAYER/$name" -ef "$1/$name" ] || return 1
   done

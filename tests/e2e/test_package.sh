@@ -7,8 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installed.sh"
 
-DATAFILES="allegro.cfg kiv.dat kiv2.dat maps.dat patches.dat set0.dat set1.dat set2.dat set3.dat set4.dat set5.dat set6.dat set7.dat sounds.dat"
-ICON_SIZES="16 24 32 48 64 128 256"
 APT=(apt-get -o DPkg::Lock::Timeout=300 -y)
 INSTALLED_HERE=0
 
@@ -46,7 +44,7 @@ app_id=$(sed -n 's/^GLOOMHAUNT_APP_ID:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
   echo "-rwxr-xr-x ./usr/games/gloomhaunt"
   echo "-rwxr-xr-x ./usr/games/gloomhaunt-maze"
   echo "-rwxr-xr-x ./usr/libexec/gloomhaunt/gloomhaunt"
-  for name in $DATAFILES; do echo "-rw-r--r-- ./usr/share/games/gloomhaunt/$name"; done
+  for name in $INSTALLED_DATA; do echo "-rw-r--r-- ./usr/share/games/gloomhaunt/$name"; done
   echo "-rw-r--r-- ./usr/share/applications/gloomhaunt.desktop"
   echo "-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml"
   for size in $ICON_SIZES; do echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x$size/apps/gloomhaunt.png"; done

@@ -10,6 +10,7 @@
 
 #include "maze/map_record.h"
 #include "resources/resources.h"
+#include "support/contrast.h"
 #include "support/headless.h"
 
 namespace {
@@ -47,16 +48,7 @@ class ArtTest : public HeadlessTest {
   }
   // Contrast of two palette colours, 1 (none) to 21 (black on white).
   static double contrast(int palette, int a, int b) {
-    auto luminance = [&](int i) {
-      const RGB& c = colour(palette, i);
-      auto channel = [](int six_bit) {
-        double v = six_bit / 63.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-      };
-      return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    };
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return colour_contrast(colour(palette, a), colour(palette, b));
   }
 };
 

@@ -1,6 +1,5 @@
 // SAVE and OPEN with scripted answers from the file selector and the alert box.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -139,12 +138,7 @@ TEST_F(MapFilesTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
 TEST_F(MapFilesTest, AWriteProtectedFileIsReportedNotReplaced) {
   // Root may write any file: the player here is an ordinary user.
   const std::string path = dir_ + "/guarded.map";
-  write_file(path, "a guarded maze");
-  ASSERT_EQ(0, chmod(path.c_str(), 0444));
-  ASSERT_EQ(0, chmod(dir_.c_str(), 0777));  // the directory would take a new file
-  if (running_as_root()) {
-    ASSERT_EQ(0, chown(path.c_str(), kNobody, kNogroup));
-  }
+  ASSERT_TRUE(write_protected_file(path, "a guarded maze"));
   dialogs.chosen_path = path;
   const int saved = run_in_child(
       [] {

@@ -2,12 +2,8 @@
 // entry, the high-score screen, the options screen and the menu's tunes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "editor/editor_screen.h"
@@ -24,6 +20,7 @@
 #include "shell/random_source.h"
 #include "shell/sound_cues.h"
 #include "shell/startup.h"
+#include "support/contrast.h"
 #include "support/headless.h"
 #include "support/scratch.h"
 
@@ -328,15 +325,7 @@ int logged_alert(const char* line1, const char*, const char*, const char*, const
 double contrast(int a, int b) {
   PALETTE pal;
   get_palette(pal);
-  auto luminance = [&](int i) {
-    auto channel = [](int six_bit) {
-      double c = six_bit / 63.0;
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(pal[i].r) + 0.7152 * channel(pal[i].g) + 0.0722 * channel(pal[i].b);
-  };
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return colour_contrast(pal[a], pal[b]);
 }
 
 class DialogColours : public FrontendScreen {
@@ -390,17 +379,13 @@ TEST_F(DialogColours, CustomGameRefusesAMazeThatCannotEnd) {
   map.tiles[10][10] = kHomeMarker;
   map.tiles[21][9] = 701;  // Kiv wraps past column 21, never onto it
   map.dot_count = 1;
-  char dir[] = "/tmp/kivgame-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  dialog_log.chosen = std::string(dir) + "/endless.map";
+  dialog_log.chosen = scratch_->file("endless.map");
   ASSERT_TRUE(write_map_file(dialog_log.chosen.c_str(), map));
   const int score_before = play_state.score = 1234;
 
   start_custom_game();
   EXPECT_EQ(dialog_log.alerts, std::vector<std::string>{"A dot at column 21, row 9 cannot be reached."});
   EXPECT_EQ(play_state.score, score_before);  // no game was played
-  std::remove(dialog_log.chosen.c_str());
-  rmdir(dir);
 }
 
 }  // namespace

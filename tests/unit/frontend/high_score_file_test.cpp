@@ -1,8 +1,5 @@
 // The high-score file "kiv.hsc": its byte layout, short and damaged files,
 // the defaults, and a save that never costs the old file.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,12 +133,7 @@ TEST_F(HighScoreFileTest, FailedSaveLeavesTheOldFileWhole) {
 TEST_F(HighScoreFileTest, ReadOnlyFileIsNotReplaced) {
   // Root writes any file: the player here is an ordinary user.
   const std::string old(kHighScoreFileBytes, '\x22');
-  write_file("kiv.hsc", old);
-  ASSERT_EQ(0, chmod("kiv.hsc", 0444));
-  ASSERT_EQ(0, chmod(".", 0777));  // the directory would take a new file
-  if (running_as_root()) {
-    ASSERT_EQ(0, chown("kiv.hsc", kNobody, kNogroup));
-  }
+  ASSERT_TRUE(write_protected_file("kiv.hsc", old));
   high_scores = sample_table();
   EXPECT_EQ(0, run_in_child(
                    [] {

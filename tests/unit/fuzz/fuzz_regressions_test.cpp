@@ -3,11 +3,10 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/scratch.h"
 #include "targets/fuzz_targets.h"
 
 namespace {
@@ -23,17 +22,18 @@ std::vector<std::string> files_in(const std::string& dir) {
   return files;
 }
 
-std::vector<uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+using FuzzTarget = int (*)(const uint8_t*, std::size_t);
+
+// A file's bytes through a target, as the fuzzer hands them over.
+int run(FuzzTarget target, const std::string& bytes) {
+  return target(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-void run_inputs(const char* target, int (*body)(const uint8_t*, std::size_t)) {
+void run_inputs(const char* target, FuzzTarget body) {
   std::string dir = std::string(SOURCE_DIR) + "/fuzz/regressions/" + target;
   for (const std::string& path : files_in(dir)) {
     SCOPED_TRACE(path);
-    std::vector<uint8_t> bytes = read_file(path);
-    EXPECT_EQ(0, body(bytes.data(), bytes.size()));
+    EXPECT_EQ(0, run(body, read_file(path)));
   }
 }
 
@@ -46,13 +46,12 @@ TEST(FuzzRegressions, Datafile) { run_inputs("datafile", fuzz_datafile); }
 TEST(FuzzTargets, TakeTheirSeeds) {
   for (const std::string& path : files_in(std::string(SOURCE_DIR) + "/assets/mazes")) {
     if (path.find("CMakeLists") != std::string::npos) continue;
-    std::vector<uint8_t> text = read_file(path);
-    EXPECT_EQ(0, fuzz_maze_text(text.data(), text.size())) << path;
+    EXPECT_EQ(0, run(fuzz_maze_text, read_file(path))) << path;
   }
-  std::vector<uint8_t> set0 = read_file(std::string(RUN_DIR) + "/set0.dat");
+  std::string set0 = read_file(std::string(RUN_DIR) + "/set0.dat");
   ASSERT_FALSE(set0.empty());
   set0.insert(set0.begin(), 3);  // set0.dat
-  EXPECT_EQ(0, fuzz_datafile(set0.data(), set0.size()));
+  EXPECT_EQ(0, run(fuzz_datafile, set0));
   std::vector<uint8_t> record(996 + 64, 0);
   EXPECT_EQ(0, fuzz_map_record(record.data(), record.size()));
   EXPECT_EQ(0, fuzz_high_scores(record.data(), 360));

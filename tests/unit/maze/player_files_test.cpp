@@ -165,13 +165,8 @@ TEST(SafeWrite, AnOrdinaryUserWritesInPlaceWhereARenameWouldNotKeepTheFile) {
 
 TEST(SafeWrite, WhatTheWriterMayNotWriteIsRefused) {
   ScratchDir dir;
-  ASSERT_EQ(0, chmod(dir.path().c_str(), 0777));
   const std::string guarded = dir.file("guarded.map");
-  write_file(guarded, kOld);
-  ASSERT_EQ(0, chmod(guarded.c_str(), 0444));
-  if (running_as_root()) {
-    ASSERT_EQ(0, chown(guarded.c_str(), kNobody, kNogroup));
-  }
+  ASSERT_TRUE(write_protected_file(guarded, kOld));
   const std::string pipe = dir.file("pipe.hsc");
   ASSERT_EQ(0, mkfifo(pipe.c_str(), 0666));
 

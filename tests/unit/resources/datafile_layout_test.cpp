@@ -1,10 +1,7 @@
 // The datafile layout check: the twelve datafiles the build makes pass it,
 // and objects of the wrong kind, too few objects or too small pictures fail
 // it with a message naming the file and the object.
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "support/headless.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -233,9 +231,26 @@ TEST_F(DatafileLayout, TileCodesNamingNoObjectGiveNoBitmap) {
   for (const auto& c : cases) EXPECT_EQ(c.expected, tile_bitmap(c.code)) << c.code;
 }
 
-}  // namespace
+// The damaged datafiles, made once for the tests that load them.
+const std::vector<DamagedDatafile>& damaged_corpus() {
+  static const std::vector<DamagedDatafile> corpus = make_damaged_datafiles(RUN_DIR);
+  return corpus;
+}
 
-namespace {
+// Start-up's load of a damaged datafile, written under its own name in `dir`:
+// whether it was taken, and the fatal message.
+struct LoadResult {
+  bool taken;
+  std::string message;
+};
+LoadResult load_damaged(const ScratchDir& dir, const DamagedDatafile& d) {
+  const std::string path = dir.file(d.name);
+  write_file(path, std::string(d.bytes.begin(), d.bytes.end()));
+  char message[300] = "";
+  DATAFILE* data = load_game_datafile(path.c_str(), d.name.c_str(), message, sizeof message);
+  if (data) unload_datafile(data);
+  return {data != nullptr, message};
+}
 
 // The fatal message of a damaged datafile names it in one of the two forms.
 bool names_the_file(const std::string& message, const std::string& name) {
@@ -245,21 +260,13 @@ bool names_the_file(const std::string& message, const std::string& name) {
 
 TEST(DamagedDatafiles, EachStopsWithTheMessageNamingTheFile) {
   start_headless();
-  std::vector<DamagedDatafile> corpus = make_damaged_datafiles(RUN_DIR);
+  const std::vector<DamagedDatafile>& corpus = damaged_corpus();
   ASSERT_FALSE(corpus.empty()) << "the datafiles were not built into " << RUN_DIR;
-  std::string dir = ::testing::TempDir() + "damaged_datafiles";
-  mkdir(dir.c_str(), 0755);
+  ScratchDir dir;
   for (const DamagedDatafile& d : corpus) {
-    std::string path = dir + "/" + d.name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    std::fwrite(d.bytes.data(), 1, d.bytes.size(), f);
-    std::fclose(f);
-    char message[300] = "";
-    DATAFILE* data = load_game_datafile(path.c_str(), d.name.c_str(), message, sizeof message);
-    EXPECT_EQ(nullptr, data) << d.label << " was taken";
-    if (data) unload_datafile(data);
-    EXPECT_TRUE(names_the_file(message, d.name)) << d.label << ": " << message;
+    const LoadResult load = load_damaged(dir, d);
+    EXPECT_FALSE(load.taken) << d.label << " was taken";
+    EXPECT_TRUE(names_the_file(load.message, d.name)) << d.label << ": " << load.message;
   }
 }
 
@@ -278,7 +285,7 @@ TEST(DamagedDatafiles, TheBuiltDatafilesLoadThroughTheCheck) {
 // names the object.
 TEST(DamagedDatafiles, MessagesSayWhatIsWrong) {
   start_headless();
-  std::vector<DamagedDatafile> corpus = make_damaged_datafiles(RUN_DIR);
+  const std::vector<DamagedDatafile>& corpus = damaged_corpus();
   ASSERT_FALSE(corpus.empty());
   const struct {
     const char* label;
@@ -296,26 +303,16 @@ TEST(DamagedDatafiles, MessagesSayWhatIsWrong) {
       {"sounds.dat-tune-without-end",
        "Wrong contents in file sounds.dat: sounds.dat object 0 is a MIDI tune with a damaged track"},
   };
-  std::string dir = ::testing::TempDir() + "damaged_messages";
-  mkdir(dir.c_str(), 0755);
+  ScratchDir dir;
   for (const auto& c : cases) {
     auto it = std::find_if(corpus.begin(), corpus.end(),
                            [&](const DamagedDatafile& d) { return d.label == c.label; });
     ASSERT_NE(corpus.end(), it) << c.label;
-    std::string path = dir + "/" + it->name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    std::fwrite(it->bytes.data(), 1, it->bytes.size(), f);
-    std::fclose(f);
-    char message[300] = "";
-    EXPECT_EQ(nullptr, load_game_datafile(path.c_str(), it->name.c_str(), message, sizeof message));
-    EXPECT_STREQ(c.message, message) << c.label;
+    const LoadResult load = load_damaged(dir, *it);
+    EXPECT_FALSE(load.taken) << c.label;
+    EXPECT_STREQ(c.message, load.message.c_str()) << c.label;
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Sound objects of every kind the game uses pass the check, so it refuses
 // only damage (the files hold no packing, so the check reads past the magic).
@@ -333,23 +330,18 @@ TEST(DatafileCheck, TakesASoundObjectOfEachKind) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The library's dat tool packs a whole file (-c2) or each object (-c1): the
 // first loads as the plain file does; the second the check cannot read into,
 // so start-up refuses it by name.
 TEST(DatafileCheck, AWholePackedFileLoadsAndObjectsPackedAloneAreRefused) {
   start_headless();
-  std::string dir = ::testing::TempDir() + "packed_datafiles";
-  mkdir(dir.c_str(), 0755);
+  ScratchDir dir;
   const struct {
     const char* level;
     bool loads;
   } cases[] = {{"-c2", true}, {"-c1", false}};
   for (const auto& c : cases) {
-    std::string path = dir + "/set0.dat";
+    std::string path = dir.file("set0.dat");
     std::string command = std::string("cp '") + RUN_DIR + "/set0.dat' '" + path + "' && '" +
                           DAT_TOOL + "' " + c.level + " '" + path + "' >/dev/null";
     ASSERT_EQ(0, std::system(command.c_str())) << command;

@@ -65,6 +65,26 @@ int run_in_child(const std::function<int()>& body, ChildUser user) {
   return -1;
 }
 
+bool write_protected_file(const std::string& path, const std::string& bytes) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  write_file(path, bytes);  // a failure is reported there
+  bool made = true;
+  if (chmod(path.c_str(), 0444) != 0) {
+    ADD_FAILURE() << "cannot write-protect " << path;
+    made = false;
+  }
+  if (chmod(dir.c_str(), 0777) != 0) {
+    ADD_FAILURE() << "cannot open " << dir << " to all";
+    made = false;
+  }
+  if (running_as_root() && chown(path.c_str(), kNobody, kNogroup) != 0) {
+    ADD_FAILURE() << "cannot give " << path << " to nobody";
+    made = false;
+  }
+  return made;
+}
+
 FileSizeLimit::FileSizeLimit(rlim_t limit) {
   signal(SIGXFSZ, SIG_IGN);
   getrlimit(RLIMIT_FSIZE, &old_);

@@ -8,6 +8,7 @@
 //   // As root (as CI runs), the body runs as nobody; otherwise as the
 //   // current user, already an ordinary one. The result is the body's.
 //   EXPECT_EQ(0, run_in_child([] { return save_map_as_player(); }, kOrdinaryUser));
+//   ASSERT_TRUE(write_protected_file(map, "old"));   // what that user may not replace
 //
 //   { FileSizeLimit full(100); EXPECT_FALSE(save(...)); }   // a disk that fills up
 #pragma once
@@ -47,6 +48,12 @@ enum ChildUser { kSameUser, kOrdinaryUser };
 // -1 when the child died or was still running after a minute (it is then
 // killed: a body that blocks fails the test instead of hanging it).
 int run_in_child(const std::function<int()>& body, ChildUser user = kSameUser);
+
+// A new file of `bytes` that the ordinary user of run_in_child may not write:
+// mode 0444, and owned by nobody when running as root (root writes any file).
+// Its directory is opened to all, so only the file's own protection stands in
+// the way. False, each failed step reported, when it could not be made so.
+bool write_protected_file(const std::string& path, const std::string& bytes);
 
 // While it lives, this process's writes stop `limit` bytes into any file (the
 // signal that would end it is ignored), as they stop on a full disk.
