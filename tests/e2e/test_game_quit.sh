@@ -32,7 +32,7 @@ sleep 1
 
 note "ESC, N: play goes on (F10 still answers)"
 answer_quit n
-sleep 0.3
+until_capture "$WORK/answered.rgb" same_region "$WORK/before_quit.rgb" "$WORK/answered.rgb" $QUIT_QUESTION
 press_key F10
 wait_for_file kivgame.pcx 5
 rm -f kivgame.pcx
