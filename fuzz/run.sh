@@ -48,17 +48,15 @@ seed() {  # target dir
   esac
 }
 
-status=0
-failed=0
-for t in "${TARGETS[@]}"; do
-  corpus="$FUZZ/corpus/$t"
-  crashes="$FUZZ/crashes/$t"
+# fuzz_one TARGET: one target's run; prints its summary, fails on a fault.
+fuzz_one() {
+  local t=$1 corpus="$FUZZ/corpus/$1" crashes="$FUZZ/crashes/$1" log="$FUZZ/fuzz_$1.log"
+  local seeds status=0 runs rate
   seeds=$(mktemp -d)
   seed "$t" "$seeds"
   mkdir -p "$corpus" "$crashes"
-  log="$FUZZ/fuzz_$t.log"
   # The maze tool prints every complaint: keep the target's own output out.
-  extra=()
+  local extra=()
   [ "$t" = maze_text ] && extra=(-close_fd_mask=3)
   [ "$t" = datafile ] && extra=(-max_len=65536)
   if ! "$FUZZ/fuzz_$t" "$corpus" "$seeds" -max_total_time="$SECONDS_EACH" -timeout=10 \
@@ -67,12 +65,30 @@ for t in "${TARGETS[@]}"; do
     echo "fuzz_$t: FAULT, input in $crashes/ (log $log)"
     grep -m5 -E 'ERROR|SUMMARY|runtime error' "$log" || tail -n 20 "$log"
     status=1
-    failed=$((failed + 1))
   fi
   runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')
   rate=$(grep -m1 '^stat::average_exec_per_sec' "$log" | awk '{print $2}')
   echo "fuzz_$t: ${runs:-?} executions in ${SECONDS_EACH} s, ${rate:-?} a second"
   rm -rf "$seeds"
+  return $status
+}
+
+# The targets run side by side, each for its full time; their summaries are
+# printed in the order the targets were named.
+pids=()
+for t in "${TARGETS[@]}"; do
+  mkdir -p "$FUZZ"
+  fuzz_one "$t" >"$FUZZ/fuzz_$t.summary" 2>&1 &
+  pids+=($!)
+done
+status=0
+failed=0
+for i in "${!TARGETS[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    status=1
+    failed=$((failed + 1))
+  fi
+  cat "$FUZZ/fuzz_${TARGETS[$i]}.summary"
 done
 echo "fuzz: $((${#TARGETS[@]} - failed)) passed, $failed failed"
 exit $status

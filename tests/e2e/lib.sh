@@ -123,7 +123,9 @@ e2e_setup() {
 start_xvfb() {
   local fd_file="$WORK/.xvfb-display"
   : >"$fd_file"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$fd_file" \
+  # -r: no key auto-repeat, so a press held long on a busy machine is still
+  # one press (a repeated Return would answer the next alert too).
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset -r 3>"$fd_file" \
     >"$WORK/.xvfb.log" 2>&1 &
   XVFB_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -273,7 +275,14 @@ wait_for_line() {
 
 # --- driving the pointer and the keyboard -------------------------------------
 
+# xdotool's --sync waits for the pointer to move, so on a pointer already at
+# the target it waits out its own retry (seconds); such a move is skipped.
 move_pointer() {  # x y, in game coordinates
+  local here
+  here=$(xdotool getmouselocation --shell) || fail "xdotool getmouselocation"
+  case $'\n'"$here"$'\n' in
+    *$'\n'"X=$1"$'\n'"Y=$2"$'\n'*) return 0 ;;
+  esac
   xdotool mousemove --sync "$1" "$2"
 }
 

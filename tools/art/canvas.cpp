@@ -15,7 +15,7 @@ void to_allegro_palette(const Palette& source, PALETTE out) {
   for (int i = 0; i < 256; i++) {
     auto six = [](float v) {
       int c = int(std::lround(v)) >> 2;
-      return (unsigned char)std::clamp(c, 0, 63);
+      return static_cast<unsigned char>(std::clamp(c, 0, 63));
     };
     out[i].r = six(source.colour[i].r);
     out[i].g = six(source.colour[i].g);
@@ -269,7 +269,7 @@ void glow(Canvas& c, const std::vector<float>& mask, int radius, Rgb colour, flo
 }
 
 Palette fit_palette(const std::vector<const Canvas*>& pictures, const std::vector<int>& fixed_indices,
-                    const Palette& fixed) {
+                    const Palette& kept) {
   std::vector<Rgb> samples;
   for (const Canvas* c : pictures)
     for (size_t i = 0; i < c->colour.size(); i += 3)
@@ -281,7 +281,7 @@ Palette fit_palette(const std::vector<const Canvas*>& pictures, const std::vecto
   for (int i = 0; i < 256; i++)
     if (std::find(fixed_indices.begin(), fixed_indices.end(), i) == fixed_indices.end())
       free_indices.push_back(i);
-  Palette p = fixed;
+  Palette p = kept;
   for (size_t k = 0; k < free_indices.size(); k++)
     p.colour[free_indices[k]] = samples[(k * 2 + 1) * samples.size() / (free_indices.size() * 2)];
   // Lloyd's rounds: every free colour moves to the mean of the samples nearest to it.

@@ -93,4 +93,4 @@ BITMAP* fit_to_palette(const Canvas& c, const Palette& pal, const FitOptions& op
 // A palette made for the given paintings: the fixed entries are kept, the rest
 // settle on the colours the paintings use most.
 Palette fit_palette(const std::vector<const Canvas*>& pictures, const std::vector<int>& fixed_indices,
-                    const Palette& fixed);
+                    const Palette& kept);

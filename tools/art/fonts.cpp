@@ -122,7 +122,7 @@ float paint_text(Canvas& c, const std::string& face_path, int pixel_size, float 
   FT_Set_Pixel_Sizes(face, 0, pixel_size);
   float pen = x;
   for (char ch : text) {
-    if (FT_Load_Char(face, (unsigned char)ch, FT_LOAD_RENDER)) fail("cannot render text in", face_path);
+    if (FT_Load_Char(face, static_cast<unsigned char>(ch), FT_LOAD_RENDER)) fail("cannot render text in", face_path);
     FT_GlyphSlot slot = face->glyph;
     if (!measure_only) {
       int gx0 = int(pen) + slot->bitmap_left, gy0 = int(y) - slot->bitmap_top;

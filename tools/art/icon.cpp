@@ -16,7 +16,7 @@ bool write_pam(const std::string& path, const Canvas& c) {
   if (!f) return false;
   std::fprintf(f, "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", c.w, c.h);
   std::vector<unsigned char> row(c.w * 4);
-  auto byte = [](float v) { return (unsigned char)std::clamp(int(std::lround(v)), 0, 255); };
+  auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(int(std::lround(v)), 0, 255)); };
   for (int y = 0; y < c.h; y++) {
     for (int x = 0; x < c.w; x++) {
       Rgb px = c.at(x, y);

@@ -198,9 +198,9 @@ void paint_name(Canvas& c) {
   std::vector<float> rim = blur(mask, kW, kH, 2);
   for (size_t i = 0; i < rim.size(); i++)
     if (rim[i] > 0.02f) c.blend(int(i % kW), int(i / kW), rgb(4, 6, 8), std::min(1.0f, rim[i] * 3));
-  paint_text(c, face, size, x, base, name, [base, size](float x, float y) {
-    float t = std::clamp((y - (base - size * 0.72f)) / (size * 0.8f), 0.0f, 1.0f);
-    float shimmer = noise(x * 0.08f, y * 0.08f, 171) * 0.15f;
+  paint_text(c, face, size, x, base, name, [base, size](float px, float py) {
+    float t = std::clamp((py - (base - size * 0.72f)) / (size * 0.8f), 0.0f, 1.0f);
+    float shimmer = noise(px * 0.08f, py * 0.08f, 171) * 0.15f;
     return t < 0.5f ? mix(rgb(236, 255, 236), rgb(110, 230, 140), t * 2 + shimmer)
                     : mix(rgb(110, 230, 140), rgb(26, 120, 64), (t - 0.5f) * 2 + shimmer);
   }, 2);
