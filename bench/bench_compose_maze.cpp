@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/startup.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/level_pass.h"
-#include "game/level_setup.h"
-#include "game/play_state.h"
-#include "game/player_moves.h"
-#include "game/playfield.h"
+#include "app/startup.h"
+#include "play/level_setup.h"
+#include "play/playfield.h"
 #include "resources/resources.h"
+#include "rules/level_pass.h"
+#include "rules/play_state.h"
+#include "rules/player_moves.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 namespace {
 

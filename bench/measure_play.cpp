@@ -19,15 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
+#include "app/title_screen.h"
 #include "frontend/credits.h"
-#include "game/level_loop.h"
-#include "game/level_setup.h"
-#include "game/play_state.h"
-#include "game/player_moves.h"
+#include "play/level_loop.h"
+#include "play/level_setup.h"
 #include "resources/resources.h"
+#include "rules/play_state.h"
+#include "rules/player_moves.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
-#include "shell/title_screen.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "fuzz_targets.h"
 #include "maze/maze_text.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 void start_fuzz_headless() {
   static bool started = false;

@@ -1,8 +1,8 @@
 // A kiv.hsc file from any bytes: decoded as start-up does, written back, and
 // the table drawn with the game's fonts.
 #include "frontend/high_score_screen.h"
-#include "frontend/high_score_table.h"
 #include "fuzz_targets.h"
+#include "records/high_score_table.h"
 
 int fuzz_high_scores(const uint8_t* data, std::size_t size) {
   start_fuzz_headless();

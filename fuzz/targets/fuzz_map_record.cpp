@@ -6,12 +6,13 @@
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "fuzz_targets.h"
-#include "game/level_pass.h"
-#include "game/level_setup.h"
-#include "game/play_state.h"
-#include "game/playfield.h"
 #include "maze/maze_check.h"
-#include "shell/random_source.h"
+#include "resources/resources.h"
+#include "play/level_setup.h"
+#include "play/playfield.h"
+#include "rules/level_pass.h"
+#include "rules/play_state.h"
+#include "rules/random_source.h"
 #include "shell/shell.h"
 
 namespace {

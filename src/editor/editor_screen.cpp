@@ -3,11 +3,11 @@
 #include "editor/editor_screen.h"
 
 #include "editor/editor_state.h"
-#include "game/maze_tiles.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
+#include "widgets/maze_tiles.h"
 
 EditorButtons editor_buttons;
 

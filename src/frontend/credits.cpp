@@ -2,9 +2,9 @@
 #include "frontend/credits.h"
 
 #include "resources/resources.h"
+#include "resources/sound_cues.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 #include "widgets/button.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <allegro.h>
 
-#include "frontend/high_score_table.h"
+#include "records/high_score_table.h"
 #include "resources/resources.h"
+#include "resources/sound_cues.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 #include "widgets/button.h"
 
 namespace {

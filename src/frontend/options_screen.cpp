@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "resources/resources.h"
+#include "resources/sound_cues.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 #include "widgets/button.h"
 
 const char* const difficulty_names[3] = {"Easy", "Normal", "Hard"};

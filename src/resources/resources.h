@@ -8,6 +8,7 @@
 
 #include "maze/map_record.h"
 #include "resources/palette_roles.h"
+#include "rules/actor_sprites.h"
 
 // "kiv.dat": screens, fonts, palettes, button faces.
 enum KivObject {
@@ -30,21 +31,6 @@ enum KivObject {
   kKivTitlePicture = 16,    // 640x480 title picture, also behind the credits
   kKivTitlePalette = 17,    // palette of the title picture
   kKivObjectCount = 18,
-};
-
-// "kiv2.dat": the actors, drawn as sprites on the maze buffer.
-enum Kiv2Object {
-  kMarkAbove = 2,       // wall mark on the wall above Kiv (mark value 4)
-  kMarkRight = 3,       // wall mark on the wall right of Kiv (mark value 8)
-  kMarkLeft = 4,        // wall mark on the wall left of Kiv (mark value 2)
-  kMarkBelow = 5,       // wall mark on the wall below Kiv (mark value 16)
-  kMonsterNormal = 6,
-  kMonsterEdible = 8,
-  kKivRight = 10,       // two frames each: 10/11, 12/13, 14/15, 16/17
-  kKivLeft = 12,
-  kKivUp = 14,
-  kKivDown = 16,
-  kKiv2ObjectCount = 18,
 };
 
 // "sounds.dat": samples 0 to 8 and 17, tunes 9 to 16.

@@ -5,9 +5,7 @@
 
 #include <allegro.h>
 
-constexpr int kTickMilliseconds = 5;
-constexpr int kTicksPerSecond = 1000 / kTickMilliseconds;
-constexpr int kFramesPerSecond = 60;
+#include "rules/clock_rates.h"
 
 // Installs the frame timer (the library's timer must be installed). Once a run.
 void start_frame_clock();

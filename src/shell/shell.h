@@ -5,7 +5,7 @@
 #include <allegro.h>
 #include <cstddef>
 
-#include "shell/settings.h"
+#include "rules/settings.h"
 
 // The maze is composed here (441 by 441) before it is copied to the screen.
 constexpr int kMazeBufferSize = 441;

@@ -3,8 +3,8 @@
 #include "widgets/button.h"
 
 #include "resources/resources.h"
+#include "resources/sound_cues.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 
 namespace {
 

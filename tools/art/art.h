@@ -72,7 +72,8 @@ float paint_text(Canvas& c, const std::string& face_path, int pixel_size, float 
                  const std::string& text, const Shader& shader, float tracking = 0,
                  bool measure_only = false);
 
-// The DejaVu faces of the fonts-dejavu-core package.
+// The DejaVu faces of the fonts-dejavu-core package, in the folder set once at the start.
+void set_font_folder(const std::string& folder);
 std::string dejavu(const std::string& file);
 
 // The painters: each returns the objects of its datafile(s) in index order.

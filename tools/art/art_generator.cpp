@@ -9,54 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 
-static std::string font_folder_path;
-
-std::string dejavu(const std::string& file) { return font_folder_path + "/" + file; }
-
-void write_picture(const std::string& folder, const std::string& name, BITMAP* bmp,
-                   const Palette& pal) {
-  PALETTE out;
-  to_allegro_palette(pal, out);
-  std::string path = folder + "/" + name;
-  if (save_pcx(path.c_str(), bmp, out) != 0) {
-    std::fprintf(stderr, "art: cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
-
-std::string ObjectList::next_name(int index) {
-  if (index != static_cast<int>(objects.size())) {
-    std::fprintf(stderr, "art: %s object %d comes where object %zu belongs\n", prefix.c_str(), index,
-                 objects.size());
-    std::exit(1);
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "%s_%02d.pcx", prefix.c_str(), index);
-  return name;
-}
-
-void ObjectList::add_picture(int index, BITMAP* bmp, const Palette& pal) {
-  const std::string name = next_name(index);
-  write_picture(folder, name, bmp, pal);
-  destroy_bitmap(bmp);
-  objects.push_back({"BMP", name});
-}
-
-void ObjectList::add_palette(int index, const Palette& pal) {
-  const std::string name = next_name(index);
-  BITMAP* carrier = create_bitmap_ex(8, 1, 1);
-  clear_to_color(carrier, 0);
-  write_picture(folder, name, carrier, pal);
-  destroy_bitmap(carrier);
-  objects.push_back({"PAL", name});
-}
-
-void ObjectList::add_font(int index, const std::string& face_path, int pixel_size) {
-  const std::string name = next_name(index);
-  write_font(folder, name, face_path, pixel_size);
-  objects.push_back({"FONT", name});
-}
-
 int main(int argc, char** argv) {
   bool icons = argc >= 3 && std::string(argv[1]) == "--icons";
   if (argc != 3 && !icons) {
@@ -64,7 +16,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string folder = argv[1];
-  font_folder_path = argv[2];
+  const std::string font_folder = argv[2];
+  set_font_folder(font_folder);
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
     std::fprintf(stderr, "art: cannot start the library\n");
     return 1;
@@ -84,7 +37,7 @@ int main(int argc, char** argv) {
   for (int set = 0; set < 7; set++) list("set" + std::to_string(set) + ".dat", make_wall_set(folder, set));
   list("set7.dat", make_item_set(folder));
   list("kiv2.dat", make_actors(folder));
-  list("kiv.dat", make_screens(folder, font_folder_path));
+  list("kiv.dat", make_screens(folder, font_folder));
   manifest.close();
   if (!manifest) {
     std::fprintf(stderr, "art: cannot write the manifest\n");

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "built_in_mazes.h"
-#include "game/playtest.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
 #include "maze_tool.h"
+#include "rules/playtest.h"
 
 namespace {
 

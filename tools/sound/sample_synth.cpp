@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/sound_cues.h"
+#include "resources/sound_cues.h"
 
 namespace {
 

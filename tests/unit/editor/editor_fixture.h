@@ -10,11 +10,11 @@
 #include <map>
 #include <vector>
 
+#include "app/startup.h"
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 #include "support/headless.h"
 
 // The colour a stand-in tile is filled with: one colour per code, away from

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/high_score_table.h"
+#include "records/high_score_table.h"
 #include "support/headless.h"
 #include "support/scratch.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/level_pass.h"
-#include "game/play_simulation.h"
 #include "play_fixture.h"
+#include "rules/level_pass.h"
+#include "rules/play_simulation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The grids built from the tiles, the monster count with its cap, the start tiles,
 // and which custom map files are played.
-#include "game/game_start.h"
+#include "play/game_start.h"
 #include "play_fixture.h"
 
 namespace {

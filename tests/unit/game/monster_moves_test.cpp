@@ -1,6 +1,6 @@
 // Monster choices: the chase and wander attempts in order, with a scripted random source.
-#include "game/monster_moves.h"
 #include "play_fixture.h"
+#include "rules/monster_moves.h"
 
 namespace {
 

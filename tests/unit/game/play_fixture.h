@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/level_setup.h"
-#include "game/play_state.h"
 #include "maze/map_record.h"
+#include "play/level_setup.h"
+#include "resources/sound_cues.h"
+#include "rules/play_state.h"
+#include "rules/random_source.h"
 #include "shell/shell.h"
-#include "shell/random_source.h"
-#include "shell/sound_cues.h"
 
 inline std::vector<int> scripted_draws;
 inline std::size_t draws_taken = 0;

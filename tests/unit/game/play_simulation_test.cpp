@@ -3,10 +3,10 @@
 // answer is known comes out exactly.
 #include <cstdint>
 
-#include "game/level_pass.h"
-#include "game/play_simulation.h"
-#include "game/playtest.h"
 #include "play_fixture.h"
+#include "rules/level_pass.h"
+#include "rules/play_simulation.h"
+#include "rules/playtest.h"
 #include "shell/game_clock.h"
 
 namespace {

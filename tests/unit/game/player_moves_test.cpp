@@ -1,8 +1,8 @@
 // Kiv's steps: whole-tile moves, the key order at rest, eating on the way, the edge wraps.
 #include <vector>
 
-#include "game/player_moves.h"
 #include "play_fixture.h"
+#include "rules/player_moves.h"
 
 namespace {
 

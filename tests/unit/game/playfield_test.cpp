@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "frontend/high_score_table.h"
-#include "game/maze_tiles.h"
-#include "game/play_state.h"
-#include "game/playfield.h"
+#include "app/startup.h"
+#include "play/playfield.h"
+#include "records/high_score_table.h"
 #include "resources/resources.h"
+#include "rules/play_state.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 #include "support/headless.h"
+#include "widgets/maze_tiles.h"
 
 namespace {
 

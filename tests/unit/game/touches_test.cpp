@@ -1,7 +1,7 @@
 // Touches, eating monsters, losing lives, wall marks, the frightened time and bonus lives.
-#include "game/player_moves.h"
-#include "game/touches.h"
 #include "play_fixture.h"
+#include "rules/player_moves.h"
+#include "rules/touches.h"
 
 namespace {
 

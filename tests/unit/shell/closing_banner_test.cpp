@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shutdown.h"
+#include "app/shutdown.h"
 #include "support/headless.h"
 
 namespace {

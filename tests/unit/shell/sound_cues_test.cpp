@@ -2,9 +2,9 @@
 // is on: a screen change with music off must leave the monsters' draws as they
 // were. (Playing itself needs a sound driver: the sound end-to-end test hears it.)
 #include "resources/resources.h"
+#include "resources/sound_cues.h"
+#include "rules/random_source.h"
 #include "shell/shell.h"
-#include "shell/random_source.h"
-#include "shell/sound_cues.h"
 #include "support/headless.h"
 
 namespace {

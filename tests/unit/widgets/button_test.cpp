@@ -2,8 +2,8 @@
 // helpers the dialogs share.
 #include <vector>
 
+#include "resources/sound_cues.h"
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
 #include "support/headless.h"
 #include "widgets/button.h"
 

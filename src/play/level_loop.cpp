@@ -1,0 +1,130 @@
+// The level loop in the game: the pass fed from the game's clock and keyboard,
+// and the screen's side of a pass (questions, messages, pause, screenshots).
+#include "play/level_loop.h"
+
+#include <allegro.h>
+
+#include "play/level_setup.h"
+#include "play/playfield.h"
+#include "resources/resources.h"
+#include "rules/level_pass.h"
+#include "rules/play_state.h"
+#include "shell/game_clock.h"
+#include "shell/shell.h"
+#include "widgets/button.h"
+
+namespace {
+
+constexpr int kQuestionX = 100, kQuestionY = 200;
+constexpr int kDiedX = 200, kDiedY = 240, kPressSpaceY = 265;
+constexpr int kPausedX = 240, kPausedY = 230;  // centred on the playfield
+constexpr int kGameOverX = 150, kGameOverY = 160;
+constexpr int kMessageOutline = 0;  // black: the messages stand out from walls and actors
+
+// P pauses on its press, not while it is held.
+bool pause_key_was_down = false;
+
+void wait_until_down(int k) {
+  while (!key[k]) yield_pass();
+}
+
+void wait_until_up(int k) {
+  while (key[k]) yield_pass();
+}
+
+void show_paused() {
+  textout_centre_outline(screen, kiv_font(kKivHeadingFont), "Paused", kPausedX, kPausedY,
+                         kTextColor, kMessageOutline);
+}
+
+// The whole playfield again, covering any message written over it.
+void restore_playfield() {
+  invalidate_playfield();
+  render_frame();
+  if (play_state.paused) show_paused();
+}
+
+bool ask_quit() {
+  wait_until_up(KEY_ESC);
+  textout_outline(screen, kiv_font(kKivTextFont), "Are you sure you want to quit? (y/n)",
+                  kQuestionX, kQuestionY, kTextColor, kMessageOutline);
+  clear_keybuf();
+  while (!keypressed()) yield_pass();
+  const bool yes = (readkey() >> 8) == KEY_Y;
+  pause_key_was_down = key[KEY_P];  // a P that answered no does not pause as well
+  if (!yes) restore_playfield();
+  return yes;
+}
+
+void take_screenshot() {
+  wait_until_up(KEY_F10);
+  save_screenshot("kivgame.pcx");
+}
+
+void pause_changed() {
+  if (play_state.paused) {
+    show_paused();
+  } else {
+    restore_playfield();
+  }
+}
+
+void show_life_lost() {
+  textout_outline(screen, kiv_font(kKivHeadingFont), "You Died!!!", kDiedX, kDiedY, kTextColor,
+                  kMessageOutline);
+  textout_outline(screen, kiv_font(kKivTextFont), "Press space", kDiedX, kPressSpaceY, kTextColor,
+                  kMessageOutline);
+}
+
+PassView game_view() {
+  PassView view;
+  view.ask_quit = ask_quit;
+  view.take_screenshot = take_screenshot;
+  view.draw_frame = render_frame;
+  view.pause_changed = pause_changed;
+  view.show_life_lost = show_life_lost;
+  view.actors_placed = show_placed_actors;
+  view.bonus_life = draw_lives_line;
+  return view;
+}
+
+PassInput read_input() {
+  poll_joystick();
+  const JOYSTICK_STICK_INFO& stick = joy[0].stick[0];
+  PassInput in;
+  in.keys = {key[KEY_UP] || stick.axis[1].d1, key[KEY_DOWN] || stick.axis[1].d2,
+             key[KEY_LEFT] || stick.axis[0].d1, key[KEY_RIGHT] || stick.axis[0].d2};
+  in.quit = key[KEY_ESC];
+  in.screenshot = key[KEY_F10];
+  in.space = key[KEY_SPACE];
+  const bool p_down = key[KEY_P];
+  in.pause = p_down && !pause_key_was_down;
+  pause_key_was_down = p_down;
+  return in;
+}
+
+void run_level_loop() {
+  PassFeed feed;
+  feed.sleep_until = sleep_until;
+  feed.ticks = clock_ticks;
+  feed.frames = clock_frames;
+  feed.read_input = read_input;
+  pause_key_was_down = key[KEY_P];
+  run_level_passes(feed, game_view());
+}
+
+}  // namespace
+
+void play_level(const MapRecord& map) {
+  set_up_level(map);
+  run_level_loop();
+  stop_tick_clock();
+  stop_midi();
+  if (play_state.game_over == -1) {
+    // Nothing of the quit question stays beside the picture.
+    invalidate_playfield();
+    render_frame();
+    draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
+    wait_until_down(KEY_SPACE);
+  }
+}

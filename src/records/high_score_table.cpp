@@ -1,0 +1,157 @@
+// The high-score table and its file "kiv.hsc": fifteen 24-byte entries of
+// score, level (both little-endian) and a 16-byte name, nothing else; and the
+// rules of placing a score, typing a name and writing a row.
+#include "records/high_score_table.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "maze/player_files.h"
+#include "shell/shell.h"
+
+HighScoreTable high_scores;
+
+namespace {
+
+const char kScoreFile[] = "kiv.hsc";
+const char kDefaultName[] = "Kiv-Killer";
+constexpr std::size_t kNameBytes = sizeof(HighScoreEntry::name);
+constexpr int kLastPlace = kHighScoreCount - 1;
+constexpr int kNameLengthMax = kNameBytes - 1;  // a name from a damaged file is cut here
+constexpr int kFirstPrintable = 32;
+constexpr int kLastPrintable = 126;
+
+int read_int_le(const unsigned char* p) {
+  unsigned int v = static_cast<unsigned int>(p[0]) | static_cast<unsigned int>(p[1]) << 8 |
+                   static_cast<unsigned int>(p[2]) << 16 | static_cast<unsigned int>(p[3]) << 24;
+  return static_cast<int>(v);
+}
+
+void write_int_le(unsigned char* p, int value) {
+  unsigned int v = static_cast<unsigned int>(value);
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+  p[2] = static_cast<unsigned char>(v >> 16);
+  p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+// A name is copied as text, never past its field.
+void copy_name(char* dest, const char* src) {
+  std::size_t n = strnlen(src, kNameLengthMax);
+  std::memcpy(dest, src, n);
+  dest[n] = '\0';
+}
+
+}  // namespace
+
+void encode_high_scores(const HighScoreTable& table, unsigned char out[kHighScoreFileBytes]) {
+  for (int k = 0; k < kHighScoreCount; ++k) {
+    unsigned char* p = out + k * kHighScoreEntryBytes;
+    const HighScoreEntry& e = table.entries[k];
+    write_int_le(p, e.score);
+    write_int_le(p + 4, e.level);
+    std::memcpy(p + 8, e.name, kNameBytes);  // left-overs after the terminator go along
+  }
+}
+
+void decode_high_scores(const unsigned char* bytes, std::size_t size, HighScoreTable& table) {
+  // The file fills the table's image from its start; a short file leaves the
+  // rest of the table as it was, byte for byte.
+  unsigned char image[kHighScoreFileBytes];
+  encode_high_scores(table, image);
+  if (size > kHighScoreFileBytes) size = kHighScoreFileBytes;
+  std::memcpy(image, bytes, size);
+  for (int k = 0; k < kHighScoreCount; ++k) {
+    const unsigned char* p = image + k * kHighScoreEntryBytes;
+    HighScoreEntry& e = table.entries[k];
+    e.score = read_int_le(p);
+    e.level = read_int_le(p + 4);
+    std::memcpy(e.name, p + 8, kNameBytes);
+    // A damaged name with no terminator is cut at 15 characters.
+    e.name[kNameBytes - 1] = '\0';
+  }
+}
+
+void load_high_scores() {
+  if (!file_present(kScoreFile)) {
+    reset_high_scores();
+    return;
+  }
+  // A named pipe or a device in its place would block start-up: only a plain file is read.
+  unsigned char bytes[kHighScoreFileBytes];
+  const long got = read_file_start(kScoreFile, bytes, sizeof bytes);
+  if (got < 0) fatal_error("Error reading file: kiv.hsc\nDelete it and try running again.\n");
+  decode_high_scores(bytes, static_cast<std::size_t>(got), high_scores);
+}
+
+void save_high_scores() {
+  unsigned char bytes[kHighScoreFileBytes];
+  encode_high_scores(high_scores, bytes);
+  write_file_safely(kScoreFile, bytes, sizeof bytes);  // a failure stays silent
+}
+
+void reset_high_scores() {
+  for (HighScoreEntry& e : high_scores.entries) {
+    e.score = 0;
+    e.level = 1;
+    std::memcpy(e.name, kDefaultName, sizeof kDefaultName);  // the last five bytes stay
+  }
+}
+
+bool high_score_qualifies(const HighScoreTable& table, int score) {
+  return score > table.entries[kLastPlace].score;
+}
+
+int place_high_score(HighScoreTable& table, int score, int level) {
+  if (!high_score_qualifies(table, score)) return -1;
+  // Scan upwards, moving every lower score one place down; the old place 15 is lost.
+  int i = kLastPlace;
+  for (; i >= 0; --i) {
+    if (score <= table.entries[i].score) break;
+    if (i > 0) {
+      HighScoreEntry& to = table.entries[i];
+      const HighScoreEntry& from = table.entries[i - 1];
+      to.score = from.score;
+      to.level = from.level;
+      copy_name(to.name, from.name);
+    }
+  }
+  int place = i + 1;
+  table.entries[place].score = score;
+  table.entries[place].level = level;
+  return place;
+}
+
+NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
+                             bool enter_down) {
+  std::size_t length = strnlen(name, size);
+  int limit = kHighScoreNameMax;
+  if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
+  if (character >= kFirstPrintable && character <= kLastPrintable &&
+      static_cast<int>(length) < limit) {
+    name[length] = static_cast<char>(character);
+    name[length + 1] = '\0';
+    return kNameAppended;
+  }
+  if (backspace_down && length > 0) {
+    name[length - 1] = '\0';
+    return kNameErased;
+  }
+  if (enter_down) return kNameDone;
+  return kNameUnchanged;
+}
+
+const char* format_place_and_name(int place, const char* name) {
+  std::snprintf(path_buffer, kPathBufferSize, "%2d     %.*s", place, kNameLengthMax, name);
+  return path_buffer;
+}
+
+const char* format_score(int score) {
+  std::snprintf(path_buffer, kPathBufferSize, "%06d", score);
+  return path_buffer;
+}
+
+const char* format_level(int level) {
+  std::snprintf(path_buffer, kPathBufferSize, "%02d", level);
+  return path_buffer;
+}

@@ -1,0 +1,109 @@
+// The level loop on a virtual clock, for play-tests and tests.
+#include "rules/play_simulation.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "rules/clock_rates.h"
+#include "rules/cues.h"
+#include "rules/level_state.h"
+#include "rules/play_state.h"
+#include "rules/random_source.h"
+#include "rules/settings.h"
+
+namespace {
+
+int now_tick = 0;
+
+// The first tick at which `frame` frames have come.
+int tick_of_frame(int frame) {
+  if (frame >= INT_MAX / kTicksPerSecond) return INT_MAX;
+  return (frame * kTicksPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
+}
+
+// One simulated game at a time: what its passes read and count.
+struct GameInProgress {
+  SimulatedPlayer player = nullptr;
+  int tick_limit = 0;
+  bool timed_out = false;
+  int lives_lost = 0;
+  int monsters_eaten = 0;
+};
+GameInProgress game;
+
+// The game's own cues tell what happened: nothing is played.
+void count_cue(int n) {
+  if (n == kCueMonsterEaten) ++game.monsters_eaten;
+  if (n == kCueLifeLost || n == kCueGameOver) ++game.lives_lost;
+}
+
+// Past the time limit the player quits, and the quit question is answered yes.
+PassInput simulated_input() {
+  if (virtual_ticks() >= game.tick_limit) {
+    game.timed_out = true;
+    PassInput quit;
+    quit.quit = true;
+    return quit;
+  }
+  return game.player(virtual_ticks());
+}
+
+bool quit_answered_yes() { return true; }
+
+}  // namespace
+
+void reset_virtual_clock() { now_tick = 0; }
+int virtual_ticks() { return now_tick; }
+int virtual_frames() {
+  return static_cast<int>(static_cast<long long>(now_tick) * kFramesPerSecond / kTicksPerSecond);
+}
+
+void virtual_sleep_until(int tick, int frame) {
+  now_tick = std::max(now_tick, std::min(tick, tick_of_frame(frame)));
+}
+
+PassFeed virtual_feed(PassInput (*read_input)()) {
+  PassFeed feed;
+  feed.sleep_until = virtual_sleep_until;
+  feed.ticks = virtual_ticks;
+  feed.frames = virtual_frames;
+  feed.read_input = read_input;
+  return feed;
+}
+
+SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t seed,
+                           SimulatedPlayer player, int tick_limit) {
+  const Settings saved_settings = settings;
+  int (*const saved_source)() = random_source;
+  void (*const saved_player)(int) = cue_player;
+
+  settings = Settings{};
+  settings.difficulty = difficulty;
+  settings.music_on = 0;  // sound on, so the cues count; no sample plays them
+  cue_player = count_cue;
+  game = GameInProgress{};
+  game.player = player;
+  game.tick_limit = tick_limit;
+  seed_random_source(seed);
+
+  clear_play_state();
+  apply_difficulty(difficulty);
+  set_up_level_state(map);
+  reset_virtual_clock();
+  PassView view;
+  view.ask_quit = quit_answered_yes;
+  const PassEnd end = run_level_passes(virtual_feed(simulated_input), view);
+
+  SimulatedRun run;
+  run.cleared = end == PassEnd::kMazeCleared;
+  run.timed_out = game.timed_out;
+  run.ticks = virtual_ticks();
+  run.lives_lost = game.lives_lost;
+  run.monsters_eaten = game.monsters_eaten;
+  run.score = play_state.score;
+
+  settings = saved_settings;
+  random_source = saved_source;
+  cue_player = saved_player;
+  return run;
+}

@@ -1,0 +1,4 @@
+// The one settings record of the run.
+#include "rules/settings.h"
+
+Settings settings;
