@@ -42,8 +42,8 @@ expect_eq "$(installed_maze_texts | LC_ALL=C sort)" "$(ls "$MAZES" | LC_ALL=C so
 note "the project version in the man pages and the metainfo"
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
 for page in gloomhaunt gloomhaunt-maze; do
-  zcat "$PREFIX/share/man/man6/$page.6.gz" | head -n 1 | grep -qF "\"Gloomhaunt $VERSION\"" ||
-    fail "$page.6 is not of version $VERSION: $(zcat "$PREFIX/share/man/man6/$page.6.gz" | head -n 1)"
+  title=$(zcat "$PREFIX/share/man/man6/$page.6.gz" | grep -m1 '^\.TH ')
+  grep -qF "\"Gloomhaunt $VERSION\"" <<<"$title" || fail "$page.6 is not of version $VERSION: $title"
 done
 grep -qF "<release version=\"$VERSION\"" "$PREFIX"/share/metainfo/*.metainfo.xml || fail "metainfo not of version $VERSION"
 desktop-file-validate "$PREFIX/share/applications/gloomhaunt.desktop" || fail "desktop entry does not validate"
