@@ -6,3 +6,5 @@ if(NOT IS_DIRECTORY "${usr}/bin")
   message(FATAL_ERROR "no ${usr}/bin in the package's files")
 endif()
 file(RENAME "${usr}/bin" "${usr}/games")
+# apt removes the package: no uninstall script and list of a cmake --install copy.
+file(REMOVE "${usr}/libexec/gloomhaunt/uninstall" "${usr}/libexec/gloomhaunt/installed-files")

@@ -7,6 +7,7 @@
 #include "records/high_score_table.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
+#include "version.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string centred_line(const std::string& text) {
 std::string closing_banner() {
   std::string banner;
   banner += rule_line();
-  banner += centred_line("G L O O M H A U N T   v1.01");
+  banner += centred_line(std::string("G L O O M H A U N T   v") + kGameVersion);
   banner += centred_line("a maze-chase game made with free software");
   banner += rule_line();
   banner += centred_line("Programing  by");

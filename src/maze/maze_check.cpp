@@ -39,6 +39,15 @@ bool run_player_move(const MapRecord& map, int& px, int& py, int dx, int dy,
   return true;
 }
 
+// Why an item on the last column or row is out of reach: a wrap over the edge
+// takes Kiv from the tile before it straight to the other side.
+std::string edge_note(int x, int y) {
+  const int last = kMazeTiles - 1;
+  if (x != last && y != last) return "";
+  return std::string(": Kiv never enters ") + (x == last ? "column" : "row") +
+         " 21 (he wraps from 20 to 0)";
+}
+
 }  // namespace
 
 void find_eaten_tiles(const MapRecord& map, bool eaten[kMazeTiles][kMazeTiles]) {
@@ -77,22 +86,18 @@ std::vector<MazeProblem> check_maze(const MapRecord& map) {
                             " is outside 1 to 20"});
 
   int dots = 0;
-  int homes = 0, starts = 0;
-  int last_home[2] = {-1, -1}, last_start[2] = {-1, -1};
-  for (int x = 0; x < kMazeTiles; ++x) {
-    for (int y = 0; y < kMazeTiles; ++y) {
+  std::vector<std::pair<int, int>> homes, starts;  // in reading order: row by row
+  for (int y = 0; y < kMazeTiles; ++y) {
+    for (int x = 0; x < kMazeTiles; ++x) {
       const int code = map.tiles[x][y];
       if (is_dot_code(code)) ++dots;
-      if (code == kHomeMarker) {
-        ++homes;
-        last_home[0] = x, last_home[1] = y;
-      } else if (code == kStartMarker) {
-        ++starts;
-        last_start[0] = x, last_start[1] = y;
-      }
+      if (code == kHomeMarker) homes.push_back({x, y});
+      if (code == kStartMarker) starts.push_back({x, y});
     }
   }
-  if (dots != map.dot_count)
+  if (dots == 0)
+    problems.push_back({MazePart::kDots, -1, -1, "no dots: the maze would be over before it starts"});
+  else if (dots != map.dot_count)
     problems.push_back({MazePart::kDots, -1, -1,
                         "dot count " + std::to_string(map.dot_count) + " but " +
                             std::to_string(dots) + " dots in the maze"});
@@ -101,21 +106,20 @@ std::vector<MazeProblem> check_maze(const MapRecord& map) {
   struct Marker {
     MazePart part;
     const char* name;
-    int count;
-    const int* last;
+    const std::vector<std::pair<int, int>>& found;
     int header_x, header_y;
   };
   const Marker markers[2] = {
-      {MazePart::kHome, "monster home", homes, last_home, map.home_x, map.home_y},
-      {MazePart::kStart, "Kiv's start", starts, last_start, map.start_x, map.start_y}};
+      {MazePart::kHome, "monster home", homes, map.home_x, map.home_y},
+      {MazePart::kStart, "Kiv's start", starts, map.start_x, map.start_y}};
   bool start_usable = false;
   for (const Marker& m : markers) {
     const std::string name = m.name;
-    if (m.count == 0)
+    const std::pair<int, int> used = {m.header_x, m.header_y};
+    if (m.found.empty()) {
       problems.push_back({m.part, -1, -1, name + " marker missing"});
-    else if (m.count > 1)
-      problems.push_back({m.part, m.last[0], m.last[1],
-                          std::to_string(m.count) + " " + name + " markers; the last one wins"});
+      continue;  // its header place means nothing then
+    }
     const bool inside = m.header_x >= 0 && m.header_y >= 0 && m.header_x < kMazeTiles &&
                         m.header_y < kMazeTiles;
     if (!inside) {
@@ -123,10 +127,26 @@ std::vector<MazeProblem> check_maze(const MapRecord& map) {
                           name + " " + tile_name(m.header_x, m.header_y) + " is outside 0 to 21"});
       continue;
     }
-    if (m.count > 0 && (m.last[0] != m.header_x || m.last[1] != m.header_y))
-      problems.push_back({m.part, m.last[0], m.last[1],
+    bool marked = false;
+    for (const auto& place : m.found) marked = marked || place == used;
+    if (m.found.size() > 1) {
+      // The game takes the header's place; the message points at a marker it ignores.
+      std::string places;
+      std::pair<int, int> ignored = m.found[0];
+      for (std::size_t i = 0; i < m.found.size(); ++i) {
+        places += (i == 0 ? "" : i + 1 == m.found.size() ? " and " : ", ") +
+                  tile_name(m.found[i].first, m.found[i].second);
+        if (m.found[i] != used && ignored == used) ignored = m.found[i];
+      }
+      std::string message = std::to_string(m.found.size()) + " " + name + " markers, at " + places;
+      if (marked) message += ": the game uses " + tile_name(used.first, used.second) + " only";
+      problems.push_back({m.part, ignored.first, ignored.second, message});
+    }
+    if (!marked)
+      problems.push_back({m.part, m.found.back().first, m.found.back().second,
                           name + " in the header is " + tile_name(m.header_x, m.header_y) +
-                              " but the marker is at " + tile_name(m.last[0], m.last[1])});
+                              " but the marker is at " +
+                              tile_name(m.found.back().first, m.found.back().second)});
     if (!open_in_play(map, m.header_x, m.header_y)) {
       problems.push_back({MazePart::kTile, m.header_x, m.header_y,
                           name + " " + tile_name(m.header_x, m.header_y) + " is on a wall"});
@@ -159,7 +179,8 @@ std::vector<MazeProblem> check_maze(const MapRecord& map) {
       if (start_usable && code >= kFirstDot && code <= kLastPowerItem && !eaten[x][y])
         problems.push_back({MazePart::kTile, x, y,
                             std::string(code <= kLastDot ? "dot" : "power item") + " at " +
-                                tile_name(x, y) + " cannot be reached from Kiv's start"});
+                                tile_name(x, y) + " cannot be reached from Kiv's start" +
+                                edge_note(x, y)});
     }
   }
   return problems;
@@ -183,10 +204,15 @@ bool find_endless_problem(const MapRecord& map, MazeProblem& problem) {
       }
     }
   }
-  if (map.dot_count >= 0 && map.dot_count <= eatable) return false;
+  if (map.dot_count == 0 && present == 0) {
+    // Play would end at once: the game fades out and back with nothing to play.
+    problem = {MazePart::kDots, -1, -1, "The maze has no dots to eat."};
+    return true;
+  }
+  if (map.dot_count > 0 && map.dot_count <= eatable) return false;
   const std::string where =
       "column " + std::to_string(stuck_x) + ", row " + std::to_string(stuck_y);
-  if (stuck_x < 0 || map.dot_count < 0)
+  if (stuck_x < 0 || map.dot_count <= 0)
     problem = {MazePart::kDots, -1, -1,
                "The maze counts " + std::to_string(map.dot_count) + " dots but holds " +
                    std::to_string(present) + "."};

@@ -25,10 +25,11 @@ void find_eaten_tiles(const MapRecord& map, bool eaten[kMazeTiles][kMazeTiles]);
 // column by column). Empty when the maze is playable.
 std::vector<MazeProblem> check_maze(const MapRecord& map);
 
-// Whether play on the maze could never end. A maze ends when its header's dot
-// count has been eaten, so the count must not exceed the dots Kiv can reach
-// (nor be negative). When it does, `problem` names the first dot he can never
-// eat, or else the count, in one line a player reads; false when it can end.
+// Whether play on the maze could never be finished. A maze ends when its
+// header's dot count has been eaten, so the count must not exceed the dots Kiv
+// can reach, nor be 0 or less (play would be over before it starts). When it
+// does, `problem` names the first dot he can never eat, or else the count (or
+// that there are no dots), in one line a player reads; false when it can end.
 bool find_endless_problem(const MapRecord& map, MazeProblem& problem);
 
 // Line and column in the source text that a problem points at.

@@ -1,7 +1,9 @@
 // Maze text: reading the readable maze format into a record, and writing a record back as text.
 #include "maze/maze_text.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,6 +12,7 @@ namespace {
 const char* const kKeyNames[kMazeKeyCount] = {"style", "monsters", "value", "dots",
                                               "home",  "start",    "tile",  "tiles"};
 constexpr int kDefaultStyle = 0;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Item and floor characters; walls are '#' and the digits.
 struct ItemChar {
@@ -31,6 +34,60 @@ std::vector<std::string> split_words(const std::string& line) {
   return words;
 }
 
+// One character of a line as UTF-8: its code point and byte length. A byte
+// that starts no valid sequence stands alone, as its own value.
+int next_char(const std::string& line, std::size_t at, std::size_t& length) {
+  const unsigned char lead = static_cast<unsigned char>(line[at]);
+  length = 1;
+  int more = 0, code = lead;
+  if (lead >= 0xC2 && lead <= 0xDF) more = 1, code = lead & 0x1F;
+  else if (lead >= 0xE0 && lead <= 0xEF) more = 2, code = lead & 0x0F;
+  else if (lead >= 0xF0 && lead <= 0xF4) more = 3, code = lead & 0x07;
+  if (more && at + more >= line.size()) return lead;
+  for (int i = 1; i <= more; ++i) {
+    const unsigned char next = static_cast<unsigned char>(line[at + i]);
+    if ((next & 0xC0) != 0x80) return lead;
+    code = code << 6 | (next & 0x3F);
+  }
+  length = static_cast<std::size_t>(more + 1);
+  return code;
+}
+
+// Characters that messages quote: ASCII as it is, an invisible one escaped, a
+// lone byte that is no UTF-8 by its value.
+std::string shown(int code, std::size_t length) {
+  char buffer[16];
+  if (code == '\t') return "\\t";
+  if (code == '\\') return "\\\\";
+  if (code >= 0x20 && code < 0x7F) return std::string(1, static_cast<char>(code));
+  if (code < 0x80 || length == 1) std::snprintf(buffer, sizeof buffer, "\\x%02X", code);
+  else std::snprintf(buffer, sizeof buffer, "U+%04X", code);
+  return buffer;
+}
+
+std::string shown_word(const std::string& word) {
+  std::string out;
+  std::size_t length = 1;
+  for (std::size_t at = 0; at < word.size(); at += length) {
+    const int code = next_char(word, at, length);
+    out += shown(code, length);
+  }
+  return out;
+}
+
+// What a maker most likely meant by a character that is no tile, or "".
+std::string tile_hint(int code) {
+  if (code == '\t') return " (blank floor is a space; a tab is not one)";
+  if (code == 'k') return " (Kiv's start is 'K')";
+  if (code == 'h') return " (the monsters' home is 'H')";
+  if (code >= 'A' && code <= 'E') return std::string(" (floor tiles are lower case: '") +
+                                         static_cast<char>(code - 'A' + 'a') + "')";
+  if (code >= '0' + kLastWallSet + 1 && code <= '9') return " (wall styles are 0 to 6)";
+  if (code == '-' || code == '|' || code == '+' || code == '=') return " (a wall is '#')";
+  if (code == 0xFEFF || code == 0xA0) return " (an invisible character: retype the row)";
+  return "";
+}
+
 // Reads a whole decimal number within [low, high].
 bool read_number(const std::string& word, long low, long high, long& value) {
   if (word.empty()) return false;
@@ -47,6 +104,29 @@ int char_code(char ch, int style) {
   for (const ItemChar& item : kItemChars)
     if (item.ch == ch) return item.code;
   return -1;
+}
+
+// The header word a maker most likely meant ("Tiles", "monster"), or "".
+std::string key_hint(const std::string& word) {
+  std::string lower;
+  for (char ch : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* key : kKeyNames)
+    if (lower == key) return std::string(" (did you mean \"") + key + "\"?)";
+  for (const char* key : kKeyNames) {
+    const std::string k = key;
+    if (lower + "s" == k || lower == k + "s") return " (did you mean \"" + k + "\"?)";
+  }
+  return "";
+}
+
+// A line of tile characters alone, as the rows are written.
+bool looks_like_row(const std::string& line) {
+  bool walls = false;
+  for (char ch : line) {
+    if (char_code(ch, kDefaultStyle) < 0) return false;
+    walls = walls || ch == '#';
+  }
+  return walls;
 }
 
 struct Header {
@@ -75,7 +155,7 @@ bool read_header_line(const std::vector<std::string>& words, int line_number, He
     errors.push_back({line_number, 1, message});
     return false;
   };
-  if (key < 0) return fail("unknown header line \"" + words[0] + "\"");
+  if (key < 0) return fail("unknown header line \"" + shown_word(words[0]) + "\"" + key_hint(words[0]));
   if (key != kKeyValue && key != kKeyTile && source.key_lines[key] != 0)
     return fail("\"" + words[0] + "\" is given twice");
   if (key != kKeyTile) source.key_lines[key] = line_number;
@@ -143,29 +223,46 @@ bool parse_maze_text(const std::string& text, MazeSource& source, std::vector<Te
   Header header;
   std::vector<std::string> rows;
 
-  std::istringstream in(text);
+  // A byte order mark some editors put first is no part of the text.
+  const std::size_t mark = text.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
+  std::istringstream in(text.substr(mark));
   std::string line;
   int line_number = 0;
+  int first_blank_row = 0;  // line of the first empty row, which often is a stray blank line
   bool in_tiles = false;
   while (std::getline(in, line)) {
     ++line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (in_tiles && rows.size() < static_cast<std::size_t>(kMazeTiles)) {
       source.row_lines[rows.size()] = line_number;
+      if (line.empty() && first_blank_row == 0) first_blank_row = line_number;
       rows.push_back(line);
       continue;
     }
     const std::vector<std::string> words = split_words(line);
     if (words.empty() || words[0].compare(0, 2, "//") == 0) continue;
     if (in_tiles) {
-      errors.push_back({line_number, 1, "text after the 22 rows of tiles"});
-      break;
+      if (first_blank_row != 0)
+        errors.push_back({first_blank_row, 1,
+                          "blank line among the rows of tiles: it counts as a row of blank floor, "
+                          "which leaves line " + std::to_string(line_number) + " after the 22 rows"});
+      else
+        errors.push_back({line_number, 1, "text after the 22 rows of tiles"});
+      return false;
+    }
+    if (looks_like_row(line) && words[0] != "tiles") {
+      // Every further row would be another unknown header line: one message says
+      // it, none when a misspelt "tiles" line above has been reported already.
+      if (errors.size() == errors_before)
+        errors.push_back({line_number, 1, "a row of tiles before the \"tiles\" line"});
+      return false;
     }
     if (read_header_line(words, line_number, header, source, errors) && words[0] == "tiles")
       in_tiles = true;
   }
   if (!in_tiles) {
-    errors.push_back({line_number + 1, 1, "no \"tiles\" line: the maze has no tiles"});
+    if (errors.size() == errors_before)
+      errors.push_back({line_number + 1, 1, "no \"tiles\" line: the maze has no tiles"});
     return false;
   }
   if (rows.size() < static_cast<std::size_t>(kMazeTiles)) {
@@ -174,23 +271,42 @@ bool parse_maze_text(const std::string& text, MazeSource& source, std::vector<Te
     return false;
   }
 
+  // Rows are read as UTF-8 characters, so a stray one is named, not its bytes;
+  // each unknown character is reported once, where it first stands.
+  struct Unknown {
+    int code, line, column, more;
+    std::size_t length;
+  };
+  std::vector<Unknown> unknown;
   MapRecord& map = source.map;
   reset_map(map);
   for (int y = 0; y < kMazeTiles; ++y) {
     const std::string& row = rows[y];
-    if (row.size() > static_cast<std::size_t>(kMazeTiles))
-      errors.push_back({source.row_lines[y], kMazeTiles + 1, "row longer than 22 tiles"});
-    for (int x = 0; x < kMazeTiles; ++x) {
-      const char ch = x < static_cast<int>(row.size()) ? row[x] : ' ';
-      const int code = char_code(ch, header.style);
-      if (code < 0) {
-        errors.push_back({source.row_lines[y], x + 1,
-                          std::string("unknown tile character '") + ch + "'"});
+    int x = 0;
+    std::size_t length = 1;
+    for (std::size_t at = 0; at < row.size(); at += length, ++x) {
+      const int ch = next_char(row, at, length);
+      if (x == kMazeTiles) {
+        errors.push_back({source.row_lines[y], kMazeTiles + 1,
+                          "row longer than 22 tiles (columns 0 to 21)"});
+        break;
+      }
+      const int code = length == 1 && ch < 0x80 ? char_code(static_cast<char>(ch), header.style) : -1;
+      if (code >= 0) {
+        map.tiles[x][y] = static_cast<int16_t>(code);
         continue;
       }
-      map.tiles[x][y] = static_cast<int16_t>(code);
+      bool seen = false;
+      for (Unknown& u : unknown)
+        if (u.code == ch) ++u.more, seen = true;
+      if (!seen) unknown.push_back({ch, source.row_lines[y], x + 1, 0, length});
     }
+    for (; x < kMazeTiles; ++x) map.tiles[x][y] = kBlankFloor;
   }
+  for (const Unknown& u : unknown)
+    errors.push_back({u.line, u.column,
+                      "unknown tile character '" + shown(u.code, u.length) + "'" + tile_hint(u.code) +
+                          (u.more ? ", and " + std::to_string(u.more) + " more of it below" : "")});
   if (errors.size() != errors_before) return false;
 
   apply_wall_shapes(map);

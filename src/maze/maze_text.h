@@ -10,7 +10,9 @@
 // Tiles: '#' wall of the maze's style, '0'-'6' wall of that style, '.' ',' ':' ';'
 // dots of kinds 1-4, 'o' 'O' '*' '@' power items of kinds 5-8, ' ' blank floor,
 // 'a' 'b' 'c' 'd' 'e' the other floors (709-712, 714), 'H' the monsters' home,
-// 'K' Kiv's start, '!' item kind 0 (code 700). A short line ends in blank floor.
+// 'K' Kiv's start, '!' item kind 0 (code 700). A short line ends in blank floor,
+// and a blank line among the rows is a row of blank floor. A UTF-8 byte order
+// mark at the start is skipped.
 // Rarely needed, for records made elsewhere: "dots N", "home X Y", "start X Y"
 // set the header words, and "tile X Y CODE" puts an exact code on one tile.
 #pragma once

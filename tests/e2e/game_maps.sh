@@ -5,16 +5,26 @@ CORRIDOR_DOTS=8
 CORRIDOR_DOT_VALUE=25
 
 # write_corridor_map FILE MONSTER_COUNT [DOT_COUNT]: the header's dot count is
-# the dots present unless given.
+# the dots present unless given. The maze tool writes only mazes its check
+# passes, so counts it refuses (no monsters, a wrong dot count) are put into
+# the header words afterwards.
 write_corridor_map() {
   local file=$1 monsters=$2 dots=${3:-} text="$WORK/.corridor.txt"
-  awk -v monsters="$monsters" -v dots="$dots" '
-    /^monsters / { print "monsters " monsters; next }
-    /^tiles$/ && dots != "" { print "dots " dots }
-    { print }' "$(dirname "${BASH_SOURCE[0]}")/corridor.txt" >"$text"
-  "$BUILD_DIR/tools/maze/gloomhaunt-maze" compile "$text" "$file" 2>"$WORK/.corridor.err" ||
+  sed 's/^monsters .*/monsters 1/' "$(dirname "${BASH_SOURCE[0]}")/corridor.txt" >"$text"
+  "$BUILD_DIR/tools/maze/gloomhaunt-maze" compile --force "$text" "$file" 2>"$WORK/.corridor.err" ||
     fail "cannot compile the corridor: $(cat "$WORK/.corridor.err")"
   [ "$(stat -c %s "$file")" = 996 ] || fail "$file is not 996 bytes"
+  set_map_word "$file" 4 "$monsters"
+  [ -z "$dots" ] || set_map_word "$file" 5 "$dots"
+}
+
+# set_map_word FILE WORD VALUE: one little-endian header word of a map file
+# (4 the monster count, 5 the dot count).
+set_map_word() {
+  local bytes
+  bytes=$(printf '\\x%02x\\x%02x' $(($3 & 255)) $((($3 >> 8) & 255)))
+  printf "$bytes" | dd of="$1" bs=1 seek=$(($2 * 2)) conv=notrunc status=none ||
+    fail "cannot set word $2 of $1"
 }
 
 # Inside the library's file selector, clear of the menu's buttons.

@@ -7,6 +7,18 @@ INSTALLED_DATA="allegro.cfg kiv.dat kiv2.dat maps.dat patches.dat set0.dat set1.
 # The application icon's sizes under share/icons/hicolor.
 ICON_SIZES="16 24 32 48 64 128 256"
 
+# The maze texts installed for maze makers: each built-in maze as NN-<its name>.txt,
+# its name from the text's first line, and example.txt.
+installed_maze_texts() {
+  local text number name
+  for text in "$SOURCE_DIR"/assets/mazes/[0-9][0-9].txt; do
+    number=${text##*/}
+    name=$(sed -n '1s/^[^"]*"\([^"]*\)".*/\1/p' "$text" | tr 'A-Z' 'a-z' | sed 's/[^a-z0-9]\{1,\}/-/g')
+    echo "${number%.txt}-$name.txt"
+  done
+  echo example.txt
+}
+
 # installed_setup: e2e_setup, less the copy of the build tree's run directory:
 # WORK is the game's HOME, and the library would find allegro.cfg and
 # patches.dat there in place of the player's links.

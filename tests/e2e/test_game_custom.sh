@@ -28,11 +28,12 @@ click_button $OPTIONS_EASIER
 click_button $OPTIONS_EXIT
 wait_for_screen is_menu
 
-# A map file cut short, and a maze that could never end (it counts a dot
-# more than it holds).
+# A map file cut short, a maze that could never end (it counts a dot more
+# than it holds), and one that would be over at once (it counts none).
 head -c 995 "$WORK/corridor.map" >"$WORK/short.map"
 write_corridor_map "$WORK/endless.map" 0 $((CORRIDOR_DOTS + 1))
-for refused in short endless; do
+write_corridor_map "$WORK/over.map" 0 0
+for refused in short endless over; do
   note "$refused.map is refused with an alert; OK brings the menu back"
   start_custom_map $refused.map
   until_capture "$WORK/refused_$refused.rgb" alert_shown "$WORK/refused_$refused.rgb"

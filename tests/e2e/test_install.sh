@@ -25,6 +25,27 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
 for name in $INSTALLED_DATA; do
   [ -f "$DATA/$name" ] || fail "$name is not installed in $DATA"
 done
+
+note "the installed maze tool: built-in mazes by number in every command, the installed maze texts"
+MAZES="$PREFIX/share/doc/gloomhaunt/mazes"
+(
+  cd "$WORK" || exit 1
+  tool="$PREFIX/bin/gloomhaunt-maze"
+  "$tool" dump 3 >three.txt && cmp -s three.txt "$MAZES/03-crossroads.txt" || fail "dump 3 is not 03-crossroads.txt"
+  "$tool" check 3 "$MAZES/example.txt" || fail "check 3 and the example"
+  "$tool" compile 3 three.map && "$tool" compile "$MAZES/03-crossroads.txt" copied.map && cmp -s three.map copied.map ||
+    fail "compile 3 differs from compiling the installed text"
+  rm three.txt three.map copied.map
+) || exit 1
+expect_eq "$(installed_maze_texts | LC_ALL=C sort)" "$(ls "$MAZES" | LC_ALL=C sort)" "maze texts installed"
+
+note "the project version in the man pages and the metainfo"
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
+for page in gloomhaunt gloomhaunt-maze; do
+  title=$(zcat "$PREFIX/share/man/man6/$page.6.gz" | grep -m1 '^\.TH ')
+  grep -qF "\"Gloomhaunt $VERSION\"" <<<"$title" || fail "$page.6 is not of version $VERSION: $title"
+done
+grep -qF "<release version=\"$VERSION\"" "$PREFIX"/share/metainfo/*.metainfo.xml || fail "metainfo not of version $VERSION"
 desktop-file-validate "$PREFIX/share/applications/gloomhaunt.desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$PREFIX"/share/metainfo/*.metainfo.xml >"$WORK/appstream.log" 2>&1 ||
   fail "metainfo does not validate: $(cat "$WORK/appstream.log")"
@@ -169,5 +190,19 @@ XDG_DATA_HOME="\$PREFIX/share/games"|gloomhaunt: the player's directory $DATA is
 -u HOME -u XDG_DATA_HOME|gloomhaunt: HOME is not set, so there is no place for the scores and mazes
 EOF
 expect_eq "" "$(find "$WORK/locked" "$WORK/readonly/gloomhaunt" -mindepth 1)" "files made in refused directories"
+
+note "uninstall: exactly what this prefix's install put there and the folders it emptied"
+SECOND="$WORK/second prefix"
+cmake --install "$BUILD_DIR" --prefix "$SECOND" >"$WORK/install.log" 2>&1 || fail "second install: $(tail -n 5 "$WORK/install.log")"
+tree_state "$SECOND" >"$WORK/second.before"
+mkdir -p "$PREFIX/share/mine"
+echo "not the game's" >"$PREFIX/share/applications/other.desktop"
+echo "not the game's" >"$PREFIX/share/mine/notes"
+tree_state "$PLAYER" >"$WORK/player.before"
+"$PREFIX/libexec/gloomhaunt/uninstall" || fail "uninstall of $PREFIX"
+expect_eq "$(printf '%s\n' . ./share ./share/applications ./share/applications/other.desktop ./share/mine ./share/mine/notes)" \
+  "$(cd "$PREFIX" && find . | LC_ALL=C sort)" "what is left in $PREFIX"
+tree_state "$SECOND" | cmp -s "$WORK/second.before" - || fail "uninstalling $PREFIX changed $SECOND"
+tree_state "$PLAYER" | cmp -s "$WORK/player.before" - || fail "uninstalling changed the player's directory"
 
 e2e_pass

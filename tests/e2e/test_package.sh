@@ -52,6 +52,7 @@ app_id=$(sed -n 's/^GLOOMHAUNT_APP_ID:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
   echo "-rw-r--r-- ./usr/share/man/man6/gloomhaunt-maze.6.gz"
   echo "-rw-r--r-- ./usr/share/doc/gloomhaunt/copyright"
   echo "-rw-r--r-- ./usr/share/doc/gloomhaunt/changelog.gz"
+  for name in $(installed_maze_texts); do echo "-rw-r--r-- ./usr/share/doc/gloomhaunt/mazes/$name"; done
 } | LC_ALL=C sort >"$WORK/contents.want"
 dpkg-deb -c "$DEB" >"$WORK/contents.txt" || fail "dpkg-deb -c"
 awk '$1 !~ /^d/ {print $1, $6}' "$WORK/contents.txt" | LC_ALL=C sort >"$WORK/contents.got"

@@ -36,7 +36,12 @@ check_banner() {
   local banner
   banner=$(grep -n -m1 '^ -\{69\} $' stdout.txt | cut -d: -f1)
   [ -n "$banner" ] || fail "no closing banner"
-  tail -n +"$banner" stdout.txt | grep -q 'G L O O M H A U N T   v1.01' || fail "no product line"
+  # The version is the project's own, as CMake holds it.
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
+  [ -n "$version" ] || fail "no project version in the build's cache"
+  tail -n +"$banner" stdout.txt | grep -qF "G L O O M H A U N T   v$version" ||
+    fail "no product line with version $version"
   [ "$(tail -c 3 stdout.txt | od -An -c | tr -d ' ')" = '\n\n\n' ] || fail "banner does not end in blank lines"
 }
 

@@ -110,7 +110,9 @@ TEST_F(MapFilesTest, OverwriteOnlyAfterOk) {
   save_map();
   EXPECT_EQ(read_file(path), encoded(editor_map));
   EXPECT_STREQ(editor.map_name, "old.map");
-  EXPECT_EQ(dialogs.alerts.size(), 2u);
+  // The new maze holds no dot yet: saved, and its maker told.
+  ASSERT_EQ(dialogs.alerts.size(), 3u);
+  EXPECT_EQ(dialogs.second_lines[2], "The maze has no dots to eat.");
 }
 
 TEST_F(MapFilesTest, AFailedWriteIsReportedAndLeavesTheOldFile) {

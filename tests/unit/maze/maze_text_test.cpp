@@ -152,7 +152,9 @@ TEST(MazeCheck, EachProblemIsFoundAndPlaced) {
       {"dot count 5 but 36 dots", nullptr, "dots 5\n", 3, 1},
       {"code 700", [](Rows& r) { r[4][6] = '!'; }, "", 8, 7},
       {"monster home marker missing", [](Rows& r) { r[10][10] = ' '; }, "", 3, 1},
-      {"2 Kiv's start markers", [](Rows& r) { r[16][3] = 'K'; }, "", 19, 11},
+      // At the marker the game ignores: the header holds the other one.
+      {"2 Kiv's start markers, at (10, 15) and (3, 16): the game uses (10, 15) only",
+       [](Rows& r) { r[16][3] = 'K'; }, "", 20, 4},
       {"monster home (30, 4) is outside 0 to 21", nullptr, "home 30 4\n", 3, 1},
       {"Kiv's start (10, 21) is on a wall", nullptr, "start 10 21\n", 26, 11},
       {"monster home (10, 10) has no open neighbour",
@@ -247,7 +249,8 @@ TEST(MazeCheck, AMazeEndsOnlyWhenItsCountedDotsCanAllBeEaten) {
       // Play ends after the count, before the dot out of reach is needed.
       {"a count below the reachable dots",
        [](Rows& r) { r[8][0] = ' ', r[8][21] = '.'; }, "dots 36\n", nullptr},
-      {"no dots and a count of 0", [](Rows& r) { r[1] = r[20] = r[2]; }, "", nullptr},
+      {"no dots and a count of 0", [](Rows& r) { r[1] = r[20] = r[2]; }, "",
+       "The maze has no dots to eat."},
       // Power items do not count: one out of reach does not keep play going.
       {"a power item out of reach", [](Rows& r) { r[19][20] = r[20][19] = '#'; }, "", nullptr},
   };

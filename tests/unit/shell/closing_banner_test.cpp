@@ -5,6 +5,7 @@
 
 #include "app/shutdown.h"
 #include "support/headless.h"
+#include "version.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(ClosingBanner, LinesAreCentredInSeventyOneColumnsBetweenRules) {
     const std::string& l = lines[i];
     return l.substr(l.find_first_not_of(' '), l.find_last_not_of(' ') - l.find_first_not_of(' ') + 1);
   };
-  EXPECT_EQ("G L O O M H A U N T   v1.01", text(1));
+  EXPECT_EQ(std::string("G L O O M H A U N T   v") + kGameVersion, text(1));
   EXPECT_EQ("Programing  by", text(4));
   EXPECT_EQ("Graphics by", text(6));
   EXPECT_EQ("Special Thanks To:", text(9));
