@@ -20,7 +20,8 @@ void fatal_error(const char* message) {
 }
 
 bool file_present(const char* name) {
-  return file_exists(name, FA_RDONLY | FA_ARCH, nullptr) != 0;
+  // Dot-files count too: the library calls them hidden.
+  return file_exists(name, FA_RDONLY | FA_ARCH | FA_HIDDEN, nullptr) != 0;
 }
 
 void copy_text(char* dest, std::size_t size, const char* text) {

@@ -24,7 +24,7 @@ constexpr int kScreenHeight = 480;
 // Shuts the library down, prints "Error: <message>" and exits with status 1.
 [[noreturn]] void fatal_error(const char* message);
 
-// True when a plain, read-only or archived file of that name exists.
+// True when a plain, read-only, archived or hidden (dot-)file of that name exists.
 bool file_present(const char* name);
 
 // Copies text into a fixed field of `size` bytes, cutting it and always terminating.
