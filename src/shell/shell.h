@@ -39,8 +39,9 @@ void yield_pass();
 void yield_tracking_pass();
 extern void (*pass_hook)();
 
-// Saves the whole visible screen with the current palette as a PCX file; one
-// that could not be written whole is removed.
+// Saves the whole visible screen with the current palette as a PCX file,
+// carefully (see write_file_safely): the old file stays when the new one
+// cannot be written whole, and one the player may not write is left alone.
 void save_screenshot(const char* name);
 
 // ESC as a screen's way out: true once a press of ESC that began while the
