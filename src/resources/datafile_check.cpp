@@ -399,27 +399,52 @@ DatafileVerdict check_datafile_file(const char* path, const char* name,
 
 namespace {
 
-// The contents of an object packed on its own, whose size words lie at
-// `offset` of the unpacked file, unpacked by the library's own reader (the
-// synthesiser reads it so): `unpacked` bytes, the size its second word
-// gives. False when they do not unpack to that many.
-bool unpack_object(const char* path, std::size_t offset, long unpacked,
-                   std::vector<unsigned char>& contents) {
-  if (unpacked < 0 || static_cast<unsigned long>(unpacked) > kMaxDatafileBytes) return false;
+// An instrument packed on its own: where its size words lie in the
+// unpacked file, its place and the size it unpacks to.
+struct PackedPatch {
+  std::size_t sizes_at;
+  long index;
+  long stored;
+  long unpacked;
+};
+
+// Unpacks the instruments packed on their own with the library's own reader,
+// in one pass through the file as the synthesiser makes it, and checks each.
+// nullptr when all are sound, else the fault of the first that is not.
+const char* check_packed_patches(const char* path, const std::vector<PackedPatch>& patches,
+                                 long& index) {
+  if (patches.empty()) return nullptr;
   PACKFILE* f = pack_fopen(path, F_READ_PACKED);
-  if (!f) return false;
-  bool ok = pack_fseek(f, static_cast<int>(offset)) == 0;
-  PACKFILE* chunk = ok ? pack_fopen_chunk(f, FALSE) : nullptr;
-  if (chunk) {
-    contents.resize(static_cast<std::size_t>(unpacked));
-    long got = pack_fread(contents.data(), unpacked, chunk);
-    ok = got == unpacked && !pack_ferror(chunk);
-    f = pack_fclose_chunk(chunk);
-  } else {
-    ok = false;
+  if (!f) return "cannot be read";
+  std::size_t pos = 0;
+  std::vector<unsigned char> contents;
+  const char* what = nullptr;
+  for (const PackedPatch& p : patches) {
+    index = p.index;
+    if (p.unpacked < 0 || static_cast<unsigned long>(p.unpacked) > kMaxDatafileBytes ||
+        pack_fseek(f, static_cast<int>(p.sizes_at - pos)) != 0) {
+      what = "is cut or damaged";
+      break;
+    }
+    PACKFILE* chunk = pack_fopen_chunk(f, FALSE);
+    if (!chunk) {
+      what = "is cut or damaged";
+      break;
+    }
+    contents.resize(static_cast<std::size_t>(p.unpacked));
+    const long got = pack_fread(contents.data(), p.unpacked, chunk);
+    const bool whole = got == p.unpacked && !pack_ferror(chunk);
+    f = pack_fclose_chunk(chunk);  // the file goes on after the object
+    pos = p.sizes_at + 8 + static_cast<std::size_t>(p.stored);
+    if (!whole || !f) {
+      what = "is cut or damaged";
+      break;
+    }
+    what = check_patch(Reader{contents.data(), contents.size()});
+    if (what) break;
   }
   if (f) pack_fclose(f);
-  return ok;
+  return what;
 }
 
 }  // namespace
@@ -440,7 +465,7 @@ bool check_patch_set_file(const char* path, char* fault, std::size_t fault_size)
   long n = f.signed_quad();
   long properties = 0;
   long i = 0;
-  std::vector<unsigned char> contents;
+  std::vector<PackedPatch> packed;
   for (; f.ok && !f.at_end(); ++i) {
     long type = f.signed_quad();
     long own = 0;
@@ -461,21 +486,20 @@ bool check_patch_set_file(const char* path, char* fault, std::size_t fault_size)
       return false;
     }
     if (type != DAT_PATCH) continue;  // the index and anything else are read as text or skipped
-    const char* what = nullptr;
-    if (unpacked == stored) {
-      what = check_patch(chunk);
-    } else if (unpack_object(path, sizes_at, unpacked == LONG_MIN ? -1 : -unpacked, contents)) {
-      what = check_patch(Reader{contents.data(), contents.size()});
-    } else {
-      what = "is cut or damaged";
-    }
-    if (what) {
+    if (unpacked != stored) {
+      packed.push_back({sizes_at, i, stored, unpacked == LONG_MIN ? -1 : -unpacked});
+    } else if (const char* what = check_patch(chunk)) {
       std::snprintf(fault, fault_size, "%s object %ld %s", kPatchSetName, i, what);
       return false;
     }
   }
   if (!f.ok || i != n) {
     std::snprintf(fault, fault_size, "%s is cut or damaged", kPatchSetName);
+    return false;
+  }
+  long index = 0;
+  if (const char* what = check_packed_patches(path, packed, index)) {
+    std::snprintf(fault, fault_size, "%s object %ld %s", kPatchSetName, index, what);
     return false;
   }
   return true;
