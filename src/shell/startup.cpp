@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -42,7 +43,8 @@ bool patch_set_usable(char* fault, std::size_t fault_size) {
   if (get_config_string("sound", "patches", nullptr) || !file_present(kPatchSetName)) return true;
   if (!check_patch_set_file(kPatchSetName, fault, fault_size)) return false;
   char here[PATH_MAX];
-  if (!getcwd(here, sizeof here)) return true;
+  // A '#' would make the library read the path as an object inside a datafile.
+  if (!getcwd(here, sizeof here) || std::strchr(here, '#')) return true;
   const std::string config = std::string("[sound]\npatches = ") + here + "/" + kPatchSetName + "\n";
   override_config_data(config.c_str(), static_cast<int>(config.size()));
   return true;

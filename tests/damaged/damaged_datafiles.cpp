@@ -411,12 +411,23 @@ std::vector<DamagedDatafile> make_datafile_fuzz_seeds(const std::string& run_dir
     auto file = std::find(std::begin(kNames), std::end(kNames), d.name) - std::begin(kNames);
     d.bytes.insert(d.bytes.begin(), static_cast<unsigned char>(file));
   }
-  // The instrument set, picked by the byte after the twelve.
+  // The instrument set, picked by the byte after the twelve: a small one of
+  // an index, a plain instrument and the built set's first, packed, one.
   std::ifstream in(run_dir + "/patches.dat", std::ios::binary);
-  Bytes patches((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!patches.empty()) {
-    patches.insert(patches.begin(), static_cast<unsigned char>(12));
-    seeds.push_back({"patches.dat", "patches.dat", std::move(patches)});
+  const Bytes built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (built.size() > 40 && get32(built, 12) == id("prop")) {
+    std::size_t at = 12;
+    while (get32(built, at) == id("prop")) at += 12 + get32(built, at + 8);
+    const std::size_t end = at + 12 + get32(built, at + 4);
+    Bytes small(built.begin(), built.begin() + 12);
+    put32(small, 8, 1);
+    small.insert(small.end(), built.begin() + 12, built.begin() + end);
+    const std::string index = "0 extra\n";
+    small = with_object(small, name_property("default_cfg"), id("DATA"),
+                        Bytes(index.begin(), index.end()));
+    small = with_object(small, name_property("extra"), id("PAT "), instrument(64, 0, 64, 60000));
+    small.insert(small.begin(), static_cast<unsigned char>(12));
+    seeds.push_back({"patches.dat", "patches.dat", std::move(small)});
   }
   return seeds;
 }

@@ -217,7 +217,8 @@ TEST_F(MapFilesTest, APathTooLongForTheBufferIsRefusedNotCut) {
   const struct {
     std::size_t name_length;  // "x...x.map"
     bool taken;
-  } cases[] = {{kPathBufferSize - 1 - dir.size() - 1, true}, {kPathBufferSize - dir.size() - 1, false}};
+  } cases[] = {{kPathBufferSize - 1 - dir.size() - 1, true},  // the longest path it takes
+               {kPathBufferSize - dir.size() - 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name_length);
     dialogs = Dialogs();

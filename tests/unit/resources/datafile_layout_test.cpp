@@ -382,7 +382,8 @@ TEST(PatchSetCheck, DamagedSetsAreRefusedWithTheirFault) {
     write_file(path, std::string(d.bytes.begin(), d.bytes.end()));
     fault[0] = '\0';
     const bool sound = d.label == "patches.dat-instrument-sound";
-    EXPECT_EQ(sound, check_patch_set_file(path.c_str(), fault, sizeof fault)) << d.label << ": " << fault;
+    EXPECT_EQ(sound, check_patch_set_file(path.c_str(), fault, sizeof fault))
+        << d.label << ": " << fault;
     if (!sound) {
       EXPECT_EQ(0u, std::string(fault).rfind("patches.dat ", 0)) << d.label << ": " << fault;
     }
