@@ -1,6 +1,8 @@
 // A datafile from any bytes, standing for the one of the twelve that its
 // first byte picks: the start-up check, the library's load and the layout
-// check, as start-up runs them; what loads is drawn and unloaded again.
+// check, as start-up runs them; what loads is drawn and unloaded again. A
+// first byte past the twelve picks the instrument set: its check, then the
+// library's lookup of its index by name, which walks the whole file.
 #include <allegro.h>
 #include <unistd.h>
 
@@ -29,17 +31,36 @@ void draw_objects(DATAFILE* data) {
   }
 }
 
+constexpr int kPickPatchSet = 12;
+constexpr int kPicks = 13;
+
+void fuzz_patch_set(const std::string& path) {
+  char fault[200];
+  if (!check_patch_set_file(path.c_str(), fault, sizeof fault)) return;
+  PACKFILE* index = pack_fopen((path + "#default_cfg").c_str(), F_READ);
+  if (!index) return;
+  char line[256];
+  while (pack_fgets(line, sizeof line, index)) {
+  }
+  pack_fclose(index);
+}
+
 }  // namespace
 
 int fuzz_datafile(const uint8_t* data, std::size_t size) {
   start_fuzz_headless();
   if (size < 1) return 0;
-  const char* name = kDatafileNames[data[0] % 12];
   const std::string path = fuzz_scratch_dir() + "/input.dat";
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
   std::fwrite(data + 1, 1, size - 1, f);
   std::fclose(f);
+  const int pick = data[0] % kPicks;
+  if (pick == kPickPatchSet) {
+    fuzz_patch_set(path);
+    return 0;
+  }
+  const char* name = kDatafileNames[pick];
   // Whatever the check passes, whether or not it is laid out as the file it
   // stands for, the library must load as the check read it.
   std::vector<DatafileObject> objects;

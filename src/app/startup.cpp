@@ -2,13 +2,19 @@
 // high-score table and the datafiles, each step reported on the console.
 #include "app/startup.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "app/title_screen.h"
 #include "play/playfield.h"
 #include "records/high_score_table.h"
+#include "resources/datafile_check.h"
 #include "resources/resources.h"
 #include "resources/sound_cues.h"
 #include "shell/game_clock.h"
@@ -27,6 +33,23 @@ void fatal_library_error(const char* what) {
   fatal_error(message);
 }
 
+// The library's synthesiser trusts every size in its instrument set, so the
+// game's own patches.dat is checked first and the library is then pointed at
+// exactly that file (by its full path: a relative one would be looked up
+// elsewhere). False, with the fault, when it is damaged: the tunes then stay
+// silent. A missing one, or one the player's allegro.cfg names, is left to
+// the library.
+bool patch_set_usable(char* fault, std::size_t fault_size) {
+  if (get_config_string("sound", "patches", nullptr) || !file_present(kPatchSetName)) return true;
+  if (!check_patch_set_file(kPatchSetName, fault, fault_size)) return false;
+  char here[PATH_MAX];
+  // A '#' would make the library read the path as an object inside a datafile.
+  if (!getcwd(here, sizeof here) || std::strchr(here, '#')) return true;
+  const std::string config = std::string("[sound]\npatches = ") + here + "/" + kPatchSetName + "\n";
+  override_config_data(config.c_str(), static_cast<int>(config.size()));
+  return true;
+}
+
 // The library falls back to its silent drivers when it finds no sound
 // device; both silent counts as no sound at all. Its synthesiser fails
 // without a sound patch set, and takes the whole set-up with it: the samples
@@ -34,10 +57,11 @@ void fatal_library_error(const char* what) {
 void install_sound_drivers() {
   std::printf("Installing sound...\n");
   cue_player = play_cue_sample;
-  bool installed = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0;
   char music_failure[ALLEGRO_ERROR_SIZE] = "";
+  bool installed = patch_set_usable(music_failure, sizeof music_failure) &&
+                   install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0;
   if (!installed) {
-    copy_text(music_failure, sizeof music_failure, allegro_error);
+    if (!music_failure[0]) copy_text(music_failure, sizeof music_failure, allegro_error);
     installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, NULL) == 0;
   }
   const bool samples = installed && digi_driver->id != DIGI_NONE;

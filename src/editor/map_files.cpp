@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <cstring>
+
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "maze/maze_check.h"
@@ -14,6 +16,11 @@ namespace {
 // The alert boxes' shortcut codes for their first and second buttons.
 constexpr int kOkKey = 28;
 constexpr int kCancelKey = 1;
+// The selector's edit field takes a quarter of its buffer's bytes in
+// characters (room for four bytes of UTF-8 each): a buffer of the path
+// buffer's size would cut a path at 64 characters.
+constexpr std::size_t kSelectorBytes = kPathBufferSize * 4;
+char selector_path[kSelectorBytes];
 
 int library_file_select(const char* title, char* path, const char* ext, std::size_t size) {
   // The selector is told the buffer's size, so nothing typed can run past it;
@@ -49,6 +56,20 @@ bool store_map(const char* path) {
   return true;
 }
 
+// Lets the user pick a file, starting from the path buffer; true with the
+// path chosen in the path buffer. A path too long for it is refused rather
+// than cut, which would name another file.
+bool choose_map_path(const char* title) {
+  copy_text(selector_path, sizeof selector_path, path_buffer);
+  if (choose_file(title, selector_path, "map", sizeof selector_path) == 0) return false;
+  if (strnlen(selector_path, sizeof selector_path) >= kPathBufferSize) {
+    ask_user("File name too long.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
+    return false;
+  }
+  copy_text(path_buffer, sizeof path_buffer, selector_path);
+  return true;
+}
+
 }  // namespace
 
 int (*choose_file)(const char*, char*, const char*, std::size_t) = library_file_select;
@@ -61,8 +82,7 @@ void save_map() {
   back_up_screen();
   show_mouse(screen);
   copy_text(path_buffer, sizeof path_buffer, editor.map_name);
-  if (choose_file("Save Map", path_buffer, "map", sizeof path_buffer) != 0 &&
-      !store_map(path_buffer)) {
+  if (choose_map_path("Save Map") && !store_map(path_buffer)) {
     ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
   }
   show_mouse(nullptr);
@@ -76,7 +96,7 @@ void open_map() {
   back_up_screen();
   show_mouse(screen);
   path_buffer[0] = '\0';
-  if (choose_file("Open Map", path_buffer, "map", sizeof path_buffer) != 0) {
+  if (choose_map_path("Open Map")) {
     // A short file replaces only the leading words it holds.
     if (read_map_file(path_buffer, editor_map) < 0) {
       ask_user("Error opening file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);

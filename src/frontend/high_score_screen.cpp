@@ -111,7 +111,7 @@ void run_high_score_screen() {
     if (reset_button.poll()) {
       // At once and without a question, on disk as well.
       reset_high_scores();
-      save_high_scores();
+      save_high_scores(false);  // the player's reset is not undone by the old file
       draw_high_score_table();
       exit_button.draw();
       reset_button.draw();

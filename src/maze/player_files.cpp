@@ -2,20 +2,37 @@
 // table are both saved and read this way.
 #include "maze/player_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxLinkHops = 40;       // as the system gives up on a loop of links
-constexpr int kMaxNewFileTries = 100;  // "<file>.new", then "<file>.new-1" ...
+constexpr int kMaxNewFileTries = 100;  // random names that were all taken: something is wrong
+// Our own files beside the player's: "<file>.new-XXXXXX" while a save is
+// written, "<file>~XXXXXX" (there or in the temporary directory) while the
+// old contents wait. Each is locked while in use; one left unlocked for a
+// minute was left by a save that never finished.
+const char kNewMark[] = ".new";
+const char kCopyMark[] = "~";
+constexpr int kRandomChars = 6;
+constexpr time_t kStaleSeconds = 60;
+constexpr std::size_t kMaxAttributeListBytes = 64 * 1024;
+constexpr std::size_t kMaxAttributeBytes = 64 * 1024;
 
 std::string directory_of(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -70,15 +87,100 @@ bool read_all(int fd, std::vector<unsigned char>& bytes) {
   }
 }
 
-// A fresh file beside `real`, never one that is already there (nor a link).
-int create_new_file(const std::string& real, std::string& name) {
+std::string random_part() {
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[kRandomChars];
+  if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    for (unsigned char& b : bytes) b = static_cast<unsigned char>(std::rand());
+  }
+  std::string part;
+  for (unsigned char b : bytes) part += kChars[b % (sizeof kChars - 1)];
+  return part;
+}
+
+// A fresh file named `stem` and a random part, never one that is already
+// there (nor a link), locked for as long as it is open.
+int create_own_file(const std::string& stem, mode_t mode, std::string& name) {
   for (int attempt = 0; attempt < kMaxNewFileTries; ++attempt) {
-    name = real + ".new";
-    if (attempt > 0) name += "-" + std::to_string(attempt);
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    name = stem + random_part();
+    const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      flock(fd, LOCK_EX | LOCK_NB);  // fresh, so no one else holds it
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
   }
   return -1;
+}
+
+int create_new_file(const std::string& real, std::string& name) {
+  return create_own_file(real + kNewMark + "-", 0666, name);
+}
+
+// True for a name `prefix` left by a save: the prefix and then our random
+// part (or, from earlier versions, nothing or a number).
+bool is_own_name(const char* name, const std::string& prefix) {
+  if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) return false;
+  const char* rest = name + prefix.size();
+  if (*rest == '-') ++rest;
+  std::size_t n = std::strlen(rest);
+  if (n > static_cast<std::size_t>(kRandomChars)) return false;
+  for (const char* c = rest; *c; ++c) {
+    if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+  }
+  return true;
+}
+
+// Removes the files of ours in `dir` that start with one of the prefixes and
+// that no save holds: plain files, unlocked, unchanged for a minute.
+void remove_stale_in(const std::string& dir, const std::vector<std::string>& prefixes) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return;
+  const time_t now = time(nullptr);
+  while (const dirent* entry = readdir(d)) {
+    bool ours = false;
+    for (const std::string& prefix : prefixes) ours = ours || is_own_name(entry->d_name, prefix);
+    if (!ours) continue;
+    const std::string path = dir + entry->d_name;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kStaleSeconds &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      unlink(path.c_str());
+    }
+    close(fd);
+  }
+  closedir(d);
+}
+
+const char* temporary_directory() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
+}
+
+void remove_stale_files(const std::string& real) {
+  const std::string name = file_name_of(real);
+  remove_stale_in(directory_of(real), {name + kNewMark, name + kCopyMark});
+  remove_stale_in(std::string(temporary_directory()) + "/", {name + kCopyMark});
+}
+
+// Extended attributes, the access list among them, go from the old file to
+// the new one; false when one could not be copied (a rename would then lose
+// it). Set after the mode, as the access list sets the group bits itself.
+bool copy_attributes(const std::string& from, int to) {
+  std::vector<char> names(kMaxAttributeListBytes);
+  const ssize_t listed = llistxattr(from.c_str(), names.data(), names.size());
+  if (listed < 0) return errno == ENOTSUP;
+  std::vector<char> value(kMaxAttributeBytes);
+  for (ssize_t at = 0; at < listed; at += static_cast<ssize_t>(std::strlen(&names[at])) + 1) {
+    const char* name = &names[at];
+    const ssize_t size = lgetxattr(from.c_str(), name, value.data(), value.size());
+    if (size < 0 || fsetxattr(to, name, value.data(), static_cast<std::size_t>(size), 0) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 enum class Outcome { kWritten, kFailed, kWriteInPlace };
@@ -96,7 +198,7 @@ Outcome write_beside(const std::string& real, const struct stat* old, const unsi
     bool kept = fstat(fd, &made) == 0;
     if (kept && (made.st_uid != old->st_uid || made.st_gid != old->st_gid))
       kept = fchown(fd, old->st_uid, old->st_gid) == 0;
-    kept = kept && fchmod(fd, old->st_mode & 07777) == 0;
+    kept = kept && fchmod(fd, old->st_mode & 07777) == 0 && copy_attributes(real, fd);
     if (!kept) {
       close(fd);
       unlink(name.c_str());
@@ -111,26 +213,21 @@ Outcome write_beside(const std::string& real, const struct stat* old, const unsi
 }
 
 // A complete copy of the old contents, beside the file if the directory
-// takes one, else in the temporary directory. Returns its name, or "".
-std::string keep_copy(const std::string& real, const std::vector<unsigned char>& old) {
-  std::string name = real + "~";
-  int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+// takes one, else in the temporary directory. Returns its descriptor (held,
+// so the copy stays locked while it is needed) and sets `name`, or -1.
+int keep_copy(const std::string& real, const std::vector<unsigned char>& old, std::string& name) {
+  int fd = create_own_file(real + kCopyMark, 0600, name);
   if (fd < 0) {
-    const char* tmp = std::getenv("TMPDIR");
-    name = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + file_name_of(real) + "~XXXXXX";
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    fd = mkstemp(pattern.data());
-    if (fd < 0) return std::string();
-    name = pattern.data();
+    fd = create_own_file(std::string(temporary_directory()) + "/" + file_name_of(real) + kCopyMark,
+                         0600, name);
   }
-  bool ok = write_all(fd, old.data(), old.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok) {
+  if (fd < 0) return -1;
+  if (!write_all(fd, old.data(), old.size()) || fsync(fd) != 0) {
     unlink(name.c_str());
-    return std::string();
+    close(fd);
+    return -1;
   }
-  return name;
+  return fd;
 }
 
 // Where a rename would make another file of it: the same file takes the new
@@ -139,8 +236,9 @@ bool write_in_place(const std::string& real, const unsigned char* bytes, std::si
   const int fd = open(real.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   std::vector<unsigned char> old;
-  const std::string copy = read_all(fd, old) ? keep_copy(real, old) : std::string();
-  if (copy.empty()) {
+  std::string copy;
+  const int copy_fd = read_all(fd, old) ? keep_copy(real, old, copy) : -1;
+  if (copy_fd < 0) {
     close(fd);
     return false;  // no copy, no write: the file stays as it was
   }
@@ -148,6 +246,7 @@ bool write_in_place(const std::string& real, const unsigned char* bytes, std::si
   bool restored = !written && replace_contents(fd, old.data(), old.size());
   if (close(fd) != 0) written = restored = false;
   if (written || restored) unlink(copy.c_str());
+  close(copy_fd);
   return written;
 }
 
@@ -156,6 +255,7 @@ bool write_in_place(const std::string& real, const unsigned char* bytes, std::si
 bool write_file_safely(const char* path, const unsigned char* bytes, std::size_t size) {
   std::string real;
   if (!follow_links(path, real)) return false;
+  remove_stale_files(real);
   struct stat old;
   const bool exists = stat(real.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return false;
@@ -193,4 +293,25 @@ long read_file_start(const char* path, unsigned char* bytes, std::size_t size) {
   }
   close(fd);
   return static_cast<long>(done);
+}
+
+int lock_beside(const char* path, int wait_ms) {
+  std::string real;
+  if (!follow_links(path, real)) return -1;
+  const std::string dir = directory_of(real);
+  const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  constexpr long kStepNs = 5 * 1000 * 1000;
+  for (int waited = 0;; waited += 5) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= wait_ms) break;
+    const timespec step = {0, kStepNs};
+    nanosleep(&step, nullptr);
+  }
+  close(fd);
+  return -1;
+}
+
+void unlock_beside(int lock) {
+  if (lock >= 0) close(lock);  // closing releases the lock
 }

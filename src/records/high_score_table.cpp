@@ -3,6 +3,9 @@
 // rules of placing a score, typing a name and writing a row.
 #include "records/high_score_table.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +23,10 @@ constexpr int kLastPlace = kHighScoreCount - 1;
 constexpr int kNameLengthMax = kNameBytes - 1;  // a name from a damaged file is cut here
 constexpr int kFirstPrintable = 32;
 constexpr int kLastPrintable = 126;
+// Another running game may be saving the same file: play waits for it only
+// this long, then the save is left for the next chance.
+constexpr int kLockWaitMs = 200;
+bool save_failure_reported = false;
 
 int read_int_le(const unsigned char* p) {
   unsigned int v = static_cast<unsigned int>(p[0]) | static_cast<unsigned int>(p[1]) << 8 |
@@ -72,8 +79,43 @@ void decode_high_scores(const unsigned char* bytes, std::size_t size, HighScoreT
   }
 }
 
+namespace {
+
+// An entry of ours that the table on disk already holds.
+bool same_entry(const HighScoreEntry& a, const HighScoreEntry& b) {
+  return a.score == b.score && a.level == b.level && std::strncmp(a.name, b.name, kNameBytes) == 0;
+}
+
+// The table on disk with the entries of `ours` it lacks placed in it by the
+// rules of a new score. The file fills a copy of ours from its start, as a
+// load would.
+HighScoreTable merged_with_disk(const HighScoreTable& ours) {
+  unsigned char bytes[kHighScoreFileBytes];
+  const long got = read_file_start(kScoreFile, bytes, sizeof bytes);
+  if (got < 0) return ours;
+  HighScoreTable merged = ours;
+  decode_high_scores(bytes, static_cast<std::size_t>(got), merged);
+  const HighScoreTable disk = merged;
+  bool matched[kHighScoreCount] = {};
+  for (const HighScoreEntry& e : ours.entries) {
+    bool found = false;
+    for (int j = 0; j < kHighScoreCount && !found; ++j) {
+      if (!matched[j] && same_entry(e, disk.entries[j])) found = matched[j] = true;
+    }
+    if (found) continue;
+    const int place = place_high_score(merged, e.score, e.level);
+    if (place >= 0) copy_name(merged.entries[place].name, e.name);
+  }
+  return merged;
+}
+
+}  // namespace
+
 void load_high_scores() {
-  if (!file_present(kScoreFile)) {
+  // Anything but a missing file is read: a directory or a device in its
+  // place is refused below, as the game could never save there.
+  struct stat st;
+  if (stat(kScoreFile, &st) != 0 && errno == ENOENT) {
     reset_high_scores();
     return;
   }
@@ -84,10 +126,25 @@ void load_high_scores() {
   decode_high_scores(bytes, static_cast<std::size_t>(got), high_scores);
 }
 
-void save_high_scores() {
-  unsigned char bytes[kHighScoreFileBytes];
-  encode_high_scores(high_scores, bytes);
-  write_file_safely(kScoreFile, bytes, sizeof bytes);  // a failure stays silent
+void save_high_scores(bool merge_with_disk) {
+  // Under the lock no other game writes between our read and our write, so
+  // the scores it saved are kept.
+  const int lock = lock_beside(kScoreFile, kLockWaitMs);
+  bool saved = false;
+  if (lock >= 0) {
+    if (merge_with_disk) high_scores = merged_with_disk(high_scores);
+    unsigned char bytes[kHighScoreFileBytes];
+    encode_high_scores(high_scores, bytes);
+    saved = write_file_safely(kScoreFile, bytes, sizeof bytes);
+    unlock_beside(lock);
+  }
+  // The table stays in memory and goes with the next save; the player hears
+  // of the failure once, not at every save.
+  if (!saved && !save_failure_reported) {
+    std::printf("Error saving file: kiv.hsc (the scores are kept for the next save)\n");
+    std::fflush(stdout);
+  }
+  save_failure_reported = !saved;
 }
 
 void reset_high_scores() {

@@ -23,8 +23,14 @@ extern HighScoreTable high_scores;
 // File side: memory image of 360 bytes, entries of score, level (little-endian) and name.
 void decode_high_scores(const unsigned char* bytes, std::size_t size, HighScoreTable& table);
 void encode_high_scores(const HighScoreTable& table, unsigned char out[kHighScoreFileBytes]);
+// Loads "kiv.hsc"; a missing file gives the defaults, anything but a plain
+// file is a fatal error.
 void load_high_scores();
-void save_high_scores();
+// Saves the table under a lock shared with other running games: merged first
+// with the table on disk (an entry another game saved is kept, one already
+// there is not doubled), unless the player reset the table. The game's table
+// is then what is on disk. A failure is reported on the console once.
+void save_high_scores(bool merge_with_disk = true);
 void reset_high_scores();
 
 constexpr int kHighScoreNameMax = 14;  // characters name entry accepts

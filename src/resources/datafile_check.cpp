@@ -19,6 +19,7 @@
 
 #include <allegro.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,15 @@ namespace {
 // and its object count; a file past these is no datafile of the game.
 constexpr std::size_t kMaxDatafileBytes = 32u << 20;
 constexpr long kMaxObjects = 4096;
+// The library adds each property by walking the object's list of them, so
+// their number must stay small for loading to stay quick; the game's objects
+// carry a handful. Its lookup of an object by name reads a name property into
+// 512 bytes.
+constexpr long kMaxPropertiesPerObject = 64;
+constexpr long kMaxProperties = 16384;
+constexpr long kMaxNameBytes = 511;
+constexpr long kMaxPropertyBytes = 64 * 1024;
+constexpr uint32_t kNameProperty = DAT_ID('N', 'A', 'M', 'E');
 
 constexpr int kPaletteBytes = PAL_SIZE * 4;
 constexpr int kPaletteMax = 63;  // colour components are 6 bits
@@ -156,11 +166,12 @@ const char* check_sample(Reader r) {
 // One track of a tune, event by event: the library's player follows the
 // events without looking at the track's length, so the track must end in
 // its end-of-track event, and every note and controller value must be below
-// 128 (the player indexes tables with them).
-bool midi_track_is_sound(Reader t) {
+// 128 (the player indexes tables with them). `ticks` is the track's length.
+bool midi_track_is_sound(Reader t, long& ticks) {
   unsigned running = 0;
+  ticks = 0;
   for (;;) {
-    t.var_len();  // delta time
+    ticks += t.var_len();  // delta time; 32 tracks of 4-byte deltas cannot overflow
     unsigned status = t.byte();
     if (!t.ok) return false;
     if (status == 0xFF) {
@@ -196,15 +207,31 @@ const char* check_midi(Reader r) {
   int divisions = r.signed_word();
   if (!r.ok) return "is a cut MIDI tune";
   if (divisions < 1) return "is a MIDI tune of no beat divisions";
+  // The game loops its tunes: one that lasts no time would be restarted by
+  // the library's player for ever, inside its timer, and stop the game.
+  long longest = 0;
   for (int i = 0; i < kMidiTracks; ++i) {
     long len = r.signed_quad();
     if (!r.ok || len < 0) return "is a cut MIDI tune";
     Reader track = r.slice(static_cast<std::size_t>(len));
     if (!r.ok) return "is a cut MIDI tune";
-    if (len > 0 && !midi_track_is_sound(track)) return "is a MIDI tune with a damaged track";
+    long ticks = 0;
+    if (len > 0 && !midi_track_is_sound(track, ticks)) return "is a MIDI tune with a damaged track";
+    if (ticks > longest) longest = ticks;
   }
   if (!r.at_end()) return "is a MIDI tune with bytes after its last track";
+  if (longest < 1) return "is a MIDI tune that lasts no time";
   return nullptr;
+}
+
+// One property after its mark: its id, its size and its bytes.
+bool property_is_sound(Reader& f) {
+  long id = f.signed_quad();
+  long size = f.signed_quad();
+  if (!f.ok || id == DAT_END || size < 0 || size > kMaxPropertyBytes) return false;
+  if (static_cast<uint32_t>(id) == kNameProperty && size > kMaxNameBytes) return false;
+  f.skip(static_cast<std::size_t>(size));
+  return f.ok;
 }
 
 const char* check_contents(Reader r, DatafileObject& o) {
@@ -239,13 +266,15 @@ DatafileVerdict check_datafile_bytes(const char* name, const unsigned char* byte
   if (f.quad() != static_cast<uint32_t>(DAT_MAGIC)) return DatafileVerdict::kUnreadable;
   long n = f.signed_quad();
   if (!f.ok || n < 0 || n > kMaxObjects) return DatafileVerdict::kUnreadable;
+  long properties = 0;
   for (long i = 0; i < n; ++i) {
     long type = f.signed_quad();
+    long own = 0;
     while (f.ok && type == DAT_PROPERTY) {
-      long id = f.signed_quad();
-      long size = f.signed_quad();
-      if (id == DAT_END || size < 0) return DatafileVerdict::kUnreadable;
-      f.skip(static_cast<std::size_t>(size));
+      if (++own > kMaxPropertiesPerObject || ++properties > kMaxProperties) {
+        return DatafileVerdict::kUnreadable;
+      }
+      if (!property_is_sound(f)) return DatafileVerdict::kUnreadable;
       type = f.signed_quad();
     }
     long stored = f.signed_quad();
@@ -267,15 +296,17 @@ DatafileVerdict check_datafile_bytes(const char* name, const unsigned char* byte
   return DatafileVerdict::kGood;
 }
 
-DatafileVerdict check_datafile_file(const char* path, const char* name,
-                                    std::vector<DatafileObject>& objects, char* fault,
-                                    std::size_t fault_size) {
-  objects.clear();
+namespace {
+
+// The whole file as the library's packed file layer reads it; false when it
+// is no regular file, cannot be read or unpacks to more than any datafile of
+// the game holds.
+bool read_unpacked(const char* path, std::vector<unsigned char>& bytes) {
+  bytes.clear();
   struct stat st;
-  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return DatafileVerdict::kUnreadable;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   PACKFILE* f = pack_fopen(path, F_READ_PACKED);
-  if (!f) return DatafileVerdict::kUnreadable;
-  std::vector<unsigned char> bytes;
+  if (!f) return false;
   constexpr std::size_t kStep = 64 * 1024;
   bool whole = true;
   for (;;) {
@@ -292,8 +323,186 @@ DatafileVerdict check_datafile_file(const char* path, const char* name,
   }
   if (pack_ferror(f)) whole = false;
   pack_fclose(f);
-  if (!whole) return DatafileVerdict::kUnreadable;
+  return whole;
+}
+
+// Little-endian reads for the instruments, which keep the byte order of the
+// sound card's patch files.
+uint32_t le_quad(Reader& r) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(r.byte()) << (8 * i);
+  return v;
+}
+
+unsigned le_word(Reader& r) {
+  unsigned lo = r.byte();
+  return lo | r.byte() << 8;
+}
+
+constexpr std::size_t kPatchIdBytes = 22;
+constexpr std::size_t kPatchHeaderSkip = 65 + 2 + 109;  // description, volume, reserved
+constexpr std::size_t kPatchLayerSkip = 40;
+constexpr unsigned kMaxPatchLayers = 64;  // the synthesiser keeps no more
+constexpr std::size_t kLayerNameBytes = 8;
+constexpr std::size_t kLayerMiddleSkip = 2 + 1 + 6 + 6 + 6;  // fine tune, pan, envelope, vibrato
+constexpr std::size_t kLayerTailSkip = 2 + 2 + 36;          // scaling, reserved
+constexpr unsigned kLoopModes = 4 | 8 | 16;
+
+// One instrument, as the synthesiser reads it: every layer's sample lies
+// inside the object, its loop inside the sample, and its pitch can be worked
+// out (the synthesiser divides by the base note).
+const char* check_patch(Reader r) {
+  static const unsigned char kId[kPatchIdBytes] = "GF1PATCH110\0ID#000002";
+  if (!r.has(kPatchIdBytes) || std::memcmp(r.p, kId, kPatchIdBytes) != 0) {
+    return "is an instrument of an unknown format";
+  }
+  r.skip(kPatchIdBytes + kPatchHeaderSkip);
+  unsigned layers = r.byte();
+  r.skip(kPatchLayerSkip);
+  if (!r.ok) return "is a cut instrument";
+  if (layers < 1 || layers > kMaxPatchLayers) return "is an instrument of a wrong layer count";
+  for (unsigned i = 0; i < layers; ++i) {
+    r.skip(kLayerNameBytes);
+    uint32_t length = le_quad(r);
+    uint32_t loop_start = le_quad(r);
+    uint32_t loop_end = le_quad(r);
+    unsigned freq = le_word(r);
+    le_quad(r);  // lowest note
+    le_quad(r);  // highest note
+    uint32_t base_note = le_quad(r);
+    r.skip(kLayerMiddleSkip);
+    unsigned mode = r.byte();
+    r.skip(kLayerTailSkip);
+    if (!r.ok) return "is a cut instrument";
+    if (freq == 0 || base_note == 0) return "is an instrument without a pitch";
+    if (length > r.size - r.pos) return "is an instrument whose sample runs past its end";
+    if (loop_start > loop_end || loop_end > length) {
+      return "is an instrument whose loop lies outside its sample";
+    }
+    if ((mode & kLoopModes) && loop_start == loop_end) return "is an instrument with an empty loop";
+    r.skip(length);
+  }
+  if (!r.at_end()) return "is an instrument with bytes after its last sample";
+  return nullptr;
+}
+
+}  // namespace
+
+DatafileVerdict check_datafile_file(const char* path, const char* name,
+                                    std::vector<DatafileObject>& objects, char* fault,
+                                    std::size_t fault_size) {
+  objects.clear();
+  std::vector<unsigned char> bytes;
+  if (!read_unpacked(path, bytes)) return DatafileVerdict::kUnreadable;
   return check_datafile_bytes(name, bytes.data(), bytes.size(), objects, fault, fault_size);
+}
+
+namespace {
+
+// An instrument packed on its own: where its size words lie in the
+// unpacked file, its place and the size it unpacks to.
+struct PackedPatch {
+  std::size_t sizes_at;
+  long index;
+  long stored;
+  long unpacked;
+};
+
+// Unpacks the instruments packed on their own with the library's own reader,
+// in one pass through the file as the synthesiser makes it, and checks each.
+// nullptr when all are sound, else the fault of the first that is not.
+const char* check_packed_patches(const char* path, const std::vector<PackedPatch>& patches,
+                                 long& index) {
+  if (patches.empty()) return nullptr;
+  PACKFILE* f = pack_fopen(path, F_READ_PACKED);
+  if (!f) return "cannot be read";
+  std::size_t pos = 0;
+  std::vector<unsigned char> contents;
+  const char* what = nullptr;
+  for (const PackedPatch& p : patches) {
+    index = p.index;
+    if (p.unpacked < 0 || static_cast<unsigned long>(p.unpacked) > kMaxDatafileBytes ||
+        pack_fseek(f, static_cast<int>(p.sizes_at - pos)) != 0) {
+      what = "is cut or damaged";
+      break;
+    }
+    PACKFILE* chunk = pack_fopen_chunk(f, FALSE);
+    if (!chunk) {
+      what = "is cut or damaged";
+      break;
+    }
+    contents.resize(static_cast<std::size_t>(p.unpacked));
+    const long got = pack_fread(contents.data(), p.unpacked, chunk);
+    const bool whole = got == p.unpacked && !pack_ferror(chunk);
+    f = pack_fclose_chunk(chunk);  // the file goes on after the object
+    pos = p.sizes_at + 8 + static_cast<std::size_t>(p.stored);
+    if (!whole || !f) {
+      what = "is cut or damaged";
+      break;
+    }
+    what = check_patch(Reader{contents.data(), contents.size()});
+    if (what) break;
+  }
+  if (f) pack_fclose(f);
+  return what;
+}
+
+}  // namespace
+
+bool check_patch_set_file(const char* path, char* fault, std::size_t fault_size) {
+  std::vector<unsigned char> bytes;
+  if (!read_unpacked(path, bytes)) {
+    std::snprintf(fault, fault_size, "%s cannot be read", kPatchSetName);
+    return false;
+  }
+  // The synthesiser and the library's lookup of its index both walk the file
+  // to its end, whatever its object count says.
+  Reader f{bytes.data(), bytes.size()};
+  if (f.quad() != static_cast<uint32_t>(DAT_MAGIC)) {
+    std::snprintf(fault, fault_size, "%s is not a datafile", kPatchSetName);
+    return false;
+  }
+  long n = f.signed_quad();
+  long properties = 0;
+  long i = 0;
+  std::vector<PackedPatch> packed;
+  for (; f.ok && !f.at_end(); ++i) {
+    long type = f.signed_quad();
+    long own = 0;
+    while (f.ok && type == DAT_PROPERTY) {
+      if (++own > kMaxPropertiesPerObject || ++properties > kMaxProperties ||
+          !property_is_sound(f)) {
+        std::snprintf(fault, fault_size, "%s object %ld has damaged properties", kPatchSetName, i);
+        return false;
+      }
+      type = f.signed_quad();
+    }
+    const std::size_t sizes_at = f.pos;
+    long stored = f.signed_quad();
+    long unpacked = f.signed_quad();
+    Reader chunk = f.slice(static_cast<std::size_t>(stored < 0 ? 0 : stored));
+    if (!f.ok || stored < 0 || i >= kMaxObjects) {
+      std::snprintf(fault, fault_size, "%s object %ld is cut or damaged", kPatchSetName, i);
+      return false;
+    }
+    if (type != DAT_PATCH) continue;  // the index and anything else are read as text or skipped
+    if (unpacked != stored) {
+      packed.push_back({sizes_at, i, stored, unpacked == LONG_MIN ? -1 : -unpacked});
+    } else if (const char* what = check_patch(chunk)) {
+      std::snprintf(fault, fault_size, "%s object %ld %s", kPatchSetName, i, what);
+      return false;
+    }
+  }
+  if (!f.ok || i != n) {
+    std::snprintf(fault, fault_size, "%s is cut or damaged", kPatchSetName);
+    return false;
+  }
+  long index = 0;
+  if (const char* what = check_packed_patches(path, packed, index)) {
+    std::snprintf(fault, fault_size, "%s object %ld %s", kPatchSetName, index, what);
+    return false;
+  }
+  return true;
 }
 
 namespace {

@@ -45,3 +45,12 @@ DatafileVerdict check_datafile_file(const char* path, const char* name,
 // The catalogue's rules for the datafile `name` applied to its objects:
 // nullptr when they hold, else a message naming the file and the object.
 const char* check_catalogue(const char* name, const std::vector<DatafileObject>& objects);
+
+// "patches.dat", the instruments of the library's software synthesiser.
+constexpr char kPatchSetName[] = "patches.dat";
+
+// Walks the instrument set at `path` as the synthesiser and the library's
+// lookup of its index walk it, and checks every instrument as the synthesiser
+// reads it. False when it is damaged or unreadable: `fault` then says how,
+// naming the file.
+bool check_patch_set_file(const char* path, char* fault, std::size_t fault_size);

@@ -1,11 +1,13 @@
 // The shell's shared records and the small helpers every screen uses.
 #include "shell/shell.h"
 
+#include "maze/player_files.h"
 #include "shell/game_clock.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 BITMAP* maze_buffer = nullptr;
 BITMAP* screen_backup = nullptr;
@@ -20,7 +22,8 @@ void fatal_error(const char* message) {
 }
 
 bool file_present(const char* name) {
-  return file_exists(name, FA_RDONLY | FA_ARCH, nullptr) != 0;
+  // Dot-files count too: the library calls them hidden.
+  return file_exists(name, FA_RDONLY | FA_ARCH | FA_HIDDEN, nullptr) != 0;
 }
 
 void copy_text(char* dest, std::size_t size, const char* text) {
@@ -59,13 +62,46 @@ bool escape_pressed(bool& seen_up) {
   return true;
 }
 
+namespace {
+
+// A write-only packed file that collects its bytes in memory.
+int memory_close(void*) { return 0; }
+int memory_getc(void*) { return EOF; }
+int memory_ungetc(int, void*) { return EOF; }
+long memory_read(void*, long, void*) { return 0; }
+int memory_putc(int c, void* bytes) {
+  static_cast<std::vector<unsigned char>*>(bytes)->push_back(static_cast<unsigned char>(c));
+  return c;
+}
+long memory_write(const void* p, long n, void* bytes) {
+  const unsigned char* from = static_cast<const unsigned char*>(p);
+  static_cast<std::vector<unsigned char>*>(bytes)->insert(
+      static_cast<std::vector<unsigned char>*>(bytes)->end(), from, from + n);
+  return n;
+}
+int memory_seek(void*, int) { return -1; }
+int memory_eof(void*) { return 0; }
+int memory_error(void*) { return 0; }
+const PACKFILE_VTABLE kMemoryFile = {memory_close, memory_getc,  memory_ungetc,
+                                     memory_read,  memory_putc,  memory_write,
+                                     memory_seek,  memory_eof,   memory_error};
+
+}  // namespace
+
 void save_screenshot(const char* name) {
   PALETTE palette;
   get_pallete(palette);
   BITMAP* shot = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
   if (!shot) return;
-  // A failed screenshot is otherwise ignored, but not left behind cut short
-  // (a full disk leaves an empty file).
-  if (save_pcx(name, shot, palette) != 0) std::remove(name);
+  // The picture is made in memory and then saved as the player's files are:
+  // a new file renamed over the old one, so a full disk or a file the player
+  // may not write leaves the old one as it was. A failure is ignored.
+  std::vector<unsigned char> bytes;
+  PACKFILE* f = pack_fopen_vtable(&kMemoryFile, &bytes);
+  if (f) {
+    const bool made = save_pcx_pf(f, shot, palette) == 0;
+    pack_fclose(f);
+    if (made) write_file_safely(name, bytes.data(), bytes.size());
+  }
   destroy_bitmap(shot);
 }

@@ -24,7 +24,7 @@ constexpr int kScreenHeight = 480;
 // Shuts the library down, prints "Error: <message>" and exits with status 1.
 [[noreturn]] void fatal_error(const char* message);
 
-// True when a plain, read-only or archived file of that name exists.
+// True when a plain, read-only, archived or hidden (dot-)file of that name exists.
 bool file_present(const char* name);
 
 // Copies text into a fixed field of `size` bytes, cutting it and always terminating.
@@ -39,8 +39,9 @@ void yield_pass();
 void yield_tracking_pass();
 extern void (*pass_hook)();
 
-// Saves the whole visible screen with the current palette as a PCX file; one
-// that could not be written whole is removed.
+// Saves the whole visible screen with the current palette as a PCX file,
+// carefully (see write_file_safely): the old file stays when the new one
+// cannot be written whole, and one the player may not write is left alone.
 void save_screenshot(const char* name);
 
 // ESC as a screen's way out: true once a press of ESC that began while the

@@ -213,6 +213,26 @@ void add_crafted(std::vector<DamagedDatafile>& out, const std::vector<Bytes>& go
   b = good[11];
   put32(b, walk(b)[9].data + 2, 0x7FFFFFF0u);  // first track's length
   add("tune-track-length-huge", "sounds.dat", b);
+  // Tunes the looping player would restart without time passing.
+  add("tune-no-events", "sounds.dat", one_object(id("MIDI"), tune(96, {})));
+  add("tune-no-time", "sounds.dat",
+      one_object(id("MIDI"), tune(96, {0, 0x90, 60, 100, 0, 0x80, 60, 0, 0, 0xFF, 0x2F, 0})));
+
+  // Properties: too many empty ones (the loader's walk of them is
+  // quadratic), and a name longer than the library's lookup reads.
+  b = good[3];
+  Bytes empty_properties;
+  for (int i = 0; i < 65; ++i) {
+    for (uint32_t v : {id("prop"), id("XXXX"), 0u}) append32(empty_properties, v);
+  }
+  b.insert(b.begin() + 12, empty_properties.begin(), empty_properties.end());
+  add("properties-65", "set0.dat", b);
+  b = good[3];
+  Bytes name;
+  for (uint32_t v : {id("prop"), id("NAME"), 600u}) append32(name, v);
+  name.resize(name.size() + 600, 'n');
+  b.insert(b.begin() + 12, name.begin(), name.end());
+  add("property-name-600", "set0.dat", b);
 }
 
 }  // namespace
@@ -291,6 +311,95 @@ std::vector<DamagedDatafile> make_damaged_datafiles(const std::string& run_dir) 
   return out;
 }
 
+namespace {
+
+// A one-layer instrument of the sound card format the synthesiser reads,
+// 8-bit, `length` bytes of sample with the loop given.
+Bytes instrument(uint32_t length, uint32_t loop_start, uint32_t loop_end, unsigned base_note) {
+  auto le = [](Bytes& b, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+  };
+  static const char kId[] = "GF1PATCH110\0ID#000002";
+  Bytes p(kId, kId + 22);
+  p.resize(22 + 65 + 2 + 109, 0);
+  p.push_back(1);  // layers
+  p.resize(p.size() + 40, 0);
+  p.resize(p.size() + 8, 0);  // layer name
+  le(p, length, 4);
+  le(p, loop_start, 4);
+  le(p, loop_end, 4);
+  le(p, 22050, 2);
+  le(p, 8000, 4);     // lowest note
+  le(p, 12000000, 4);  // highest note
+  le(p, base_note, 4);
+  p.resize(p.size() + 2 + 1 + 6 + 6 + 6, 0);
+  p.push_back(4);  // looped
+  p.resize(p.size() + 2 + 2 + 36, 0);
+  p.resize(p.size() + std::min<uint32_t>(length, 64), 0x80);
+  return p;
+}
+
+// `good` with one more object in front: `properties` then a plain object.
+Bytes with_object(const Bytes& good, const Bytes& properties, uint32_t kind, const Bytes& body) {
+  Bytes b(good.begin(), good.begin() + 12);
+  put32(b, 8, get32(good, 8) + 1);
+  b.insert(b.end(), properties.begin(), properties.end());
+  append32(b, kind);
+  append32(b, static_cast<uint32_t>(body.size()));
+  append32(b, static_cast<uint32_t>(body.size()));
+  b.insert(b.end(), body.begin(), body.end());
+  b.insert(b.end(), good.begin() + 12, good.end());
+  return b;
+}
+
+Bytes name_property(const std::string& name) {
+  Bytes b;
+  for (uint32_t v : {id("prop"), id("NAME"), static_cast<uint32_t>(name.size())}) append32(b, v);
+  b.insert(b.end(), name.begin(), name.end());
+  return b;
+}
+
+}  // namespace
+
+std::vector<DamagedDatafile> make_damaged_patch_sets(const std::string& run_dir) {
+  std::ifstream in(run_dir + "/patches.dat", std::ios::binary);
+  const Bytes good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (good.size() < 40 || get32(good, 0) != id("slh.") || get32(good, 12) != id("prop")) return {};
+  std::vector<DamagedDatafile> out;
+  auto add = [&](const char* label, Bytes b) {
+    out.push_back({std::string("patches.dat-") + label, "patches.dat", std::move(b)});
+  };
+  Bytes b = good;
+  put32(b, 20, 2048);  // the first object's name property: 4 bytes changed
+  add("name-2048", b);
+  add("cut-half", Bytes(good.begin(), good.begin() + good.size() / 2));
+  b = good;
+  put32(b, 8, get32(good, 8) + 1);
+  add("count-one-more", b);
+  b = good;
+  b.resize(b.size() + 7, 0);
+  add("bytes-after-end", b);
+  Bytes many;
+  for (int i = 0; i < 65; ++i) {
+    for (uint32_t v : {id("prop"), id("XXXX"), 0u}) append32(many, v);
+  }
+  add("properties-65", with_object(good, many, id("DATA"), {1}));
+  const Bytes named = name_property("extra");
+  add("instrument-sample-past-end",
+      with_object(good, named, id("PAT "), instrument(100000, 0, 50, 60000)));
+  add("instrument-loop-outside",
+      with_object(good, named, id("PAT "), instrument(64, 10, 65, 60000)));
+  add("instrument-empty-loop", with_object(good, named, id("PAT "), instrument(64, 10, 10, 60000)));
+  add("instrument-no-pitch", with_object(good, named, id("PAT "), instrument(64, 0, 64, 0)));
+  Bytes bad_id = instrument(64, 0, 64, 60000);
+  bad_id[3] = 'X';
+  add("instrument-unknown-format", with_object(good, named, id("PAT "), bad_id));
+  // A sound instrument of the same kind, which the check must take.
+  out.push_back({"patches.dat-instrument-sound", "patches.dat",
+                 with_object(good, named, id("PAT "), instrument(64, 0, 64, 60000))});
+  return out;
+}
+
 std::vector<DamagedDatafile> make_datafile_fuzz_seeds(const std::string& run_dir) {
   std::vector<Bytes> good = read_good(run_dir);
   if (good.size() != 12) return {};
@@ -301,6 +410,24 @@ std::vector<DamagedDatafile> make_datafile_fuzz_seeds(const std::string& run_dir
   for (DamagedDatafile& d : seeds) {
     auto file = std::find(std::begin(kNames), std::end(kNames), d.name) - std::begin(kNames);
     d.bytes.insert(d.bytes.begin(), static_cast<unsigned char>(file));
+  }
+  // The instrument set, picked by the byte after the twelve: a small one of
+  // an index, a plain instrument and the built set's first, packed, one.
+  std::ifstream in(run_dir + "/patches.dat", std::ios::binary);
+  const Bytes built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (built.size() > 40 && get32(built, 12) == id("prop")) {
+    std::size_t at = 12;
+    while (get32(built, at) == id("prop")) at += 12 + get32(built, at + 8);
+    const std::size_t end = at + 12 + get32(built, at + 4);
+    Bytes small(built.begin(), built.begin() + 12);
+    put32(small, 8, 1);
+    small.insert(small.end(), built.begin() + 12, built.begin() + end);
+    const std::string index = "0 extra\n";
+    small = with_object(small, name_property("default_cfg"), id("DATA"),
+                        Bytes(index.begin(), index.end()));
+    small = with_object(small, name_property("extra"), id("PAT "), instrument(64, 0, 64, 60000));
+    small.insert(small.begin(), static_cast<unsigned char>(12));
+    seeds.push_back({"patches.dat", "patches.dat", std::move(small)});
   }
   return seeds;
 }

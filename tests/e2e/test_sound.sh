@@ -96,11 +96,15 @@ stop_game
 
 # The tunes need the patch set, the samples do not: without it, or with a
 # damaged one, the samples still play and the lines say the tunes are silent.
+"$BUILD_DIR/tests/make_damaged_datafiles" --patch-sets . "$WORK/patch-sets" ||
+  fail "cannot make the damaged patch sets"
 mv patches.dat patches.good
-for patches in missing damaged; do
+for patches in missing damaged crafted; do
   note "patches.dat $patches: the samples play, the tunes stay silent"
   rm -f patches.dat "$OUT"
   [ "$patches" = damaged ] && head -c 1000 patches.good >patches.dat
+  # Four bytes changed: a name the library would read past its buffer.
+  [ "$patches" = crafted ] && cp "$WORK/patch-sets/patches.dat-name-2048" patches.dat
   start_game
   wait_title_screen
   expect_driver_lines 'none: the tunes stay silent'

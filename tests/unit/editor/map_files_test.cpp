@@ -68,7 +68,7 @@ TEST_F(MapFilesTest, SaveRecountsWritesTheRecordAndKeepsOnlyTheFileName) {
   save_map();
 
   EXPECT_EQ(dialogs.offered_path, "castle.map");
-  EXPECT_EQ(dialogs.offered_size, kPathBufferSize);
+  EXPECT_EQ(dialogs.offered_size, kPathBufferSize * 4);  // the selector's UTF-8 sizing
   EXPECT_TRUE(dialogs.alerts.empty());
   EXPECT_STREQ(editor.map_name, "crypt.map");
   EXPECT_EQ(editor_map.dot_count, 2);
@@ -96,6 +96,16 @@ TEST_F(MapFilesTest, SaveOfAMazeThatCannotEndStillWritesAndSaysWhere) {
 }
 
 TEST_F(MapFilesTest, OverwriteOnlyAfterOk) {
+  // A hidden file is asked about as any other.
+  const std::string hidden = dir_ + "/.hidden.map";
+  write_file(hidden, "hidden contents");
+  dialogs.chosen_path = hidden;
+  dialogs.overwrite_answer = 2;  // Cancel
+  save_map();
+  EXPECT_EQ(read_file(hidden), "hidden contents");
+  EXPECT_EQ(dialogs.alerts, std::vector<std::string>{"File already exists."});
+
+  dialogs = Dialogs();
   const std::string path = dir_ + "/old.map";
   write_file(path, "old contents");
   dialogs.chosen_path = path;
@@ -199,6 +209,38 @@ TEST_F(MapFilesTest, LongFileNamesAreKeptWholeAndCutOnlyInTheNameBox) {
   EXPECT_NE(shown_long, name_box()) << "the comparison sees the last character";
 }
 
+// A path as long as the path buffer holds is saved and opened whole (the
+// selector is given room for it); a longer one is refused, never cut into
+// the name of another file.
+TEST_F(MapFilesTest, APathTooLongForTheBufferIsRefusedNotCut) {
+  const std::string dir = dir_ + "/" + std::string(80, 'd') + "/" + std::string(80, 'e');
+  ASSERT_EQ(0, system(("mkdir -p '" + dir + "'").c_str()));
+  ASSERT_LT(dir.size() + 20, kPathBufferSize) << "the scratch directory's path is too long";
+  const struct {
+    std::size_t name_length;  // "x...x.map"
+    bool taken;
+  } cases[] = {{kPathBufferSize - 1 - dir.size() - 1, true},  // the longest path it takes
+               {kPathBufferSize - dir.size() - 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name_length);
+    dialogs = Dialogs();
+    const std::string path = dir + "/" + std::string(c.name_length - 4, 'x') + ".map";
+    dialogs.chosen_path = path;
+    save_map();
+    EXPECT_EQ(c.taken, read_file(path) == encoded(editor_map));
+    if (c.taken) {
+      EXPECT_TRUE(dialogs.alerts.empty());
+      dialogs.alerts.clear();
+      open_map();
+      EXPECT_TRUE(dialogs.alerts.empty());
+    } else {
+      EXPECT_EQ(dialogs.alerts, std::vector<std::string>{"File name too long."});
+    }
+  }
+  // Nothing but the one whole file was made there.
+  EXPECT_EQ(0, system(("test $(ls -A '" + dir + "' | wc -l) = 1").c_str()));
+}
+
 TEST_F(MapFilesTest, CancelledSaveStillRecounts) {
   editor_map.tiles[1][1] = 703;
   save_map();
@@ -221,7 +263,7 @@ TEST_F(MapFilesTest, OpenReadsShortEmptyAndMissingFiles) {
   copy_text(path_buffer, sizeof path_buffer, "left over");
   open_map();
   EXPECT_EQ(dialogs.offered_path, "");
-  EXPECT_EQ(dialogs.offered_size, kPathBufferSize);
+  EXPECT_EQ(dialogs.offered_size, kPathBufferSize * 4);  // the selector's UTF-8 sizing
   EXPECT_EQ(encoded(editor_map), whole);
   EXPECT_STREQ(editor.map_name, "whole.map");
   EXPECT_EQ(getpixel(screen, 10, 10), stand_in_tile_color(2, 5)) << "maze recomposed";

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -221,6 +227,109 @@ TEST(SafeWrite, ReadingTakesOnlyPlainFilesAndNeverBlocks) {
               return read_file_start(dir.file("pipe.map").c_str(), bytes, sizeof bytes) == -1 ? 0
                                                                                               : 1;
             }));
+}
+
+// What interrupted saves left: the new files and copies of this file that no
+// save holds and that have not changed for a minute go before the next save;
+// anything else stays, whoever made it.
+TEST(SafeWrite, StaleFilesOfOursAreRemovedBeforeASave) {
+  ScratchDir dir;
+  ScratchDir tmp;  // the temporary directory, where a copy may have gone
+  setenv("TMPDIR", tmp.path().c_str(), 1);
+  write_file(dir.file("kiv.hsc"), kOld);
+  const struct {
+    const char* name;
+    bool in_tmp;
+    bool old;     // unchanged for two minutes
+    bool locked;  // held by a save still running
+    bool removed;
+  } cases[] = {
+      {"kiv.hsc.new-Ab12Cd", false, true, false, true},
+      {"kiv.hsc~Qw12Er", false, true, false, true},
+      {"kiv.hsc~Zx34Cv", true, true, false, true},
+      {"kiv.hsc.new", false, true, false, true},  // the names of earlier versions
+      {"kiv.hsc.new-17", false, true, false, true},
+      {"kiv.hsc~", false, true, false, true},
+      {"kiv.hsc.new-Fresh1", false, false, false, false},
+      {"kiv.hsc.new-Held01", false, true, true, false},
+      {"kiv.hsc~Held02", true, true, true, false},
+      {"kiv.hsc.notes", false, true, false, false},
+      {"kiv.hsc.new-much-too-long", false, true, false, false},
+      {"castle.map.new-Ab12Cd", false, true, false, false},
+  };
+  std::vector<int> holds;
+  for (const auto& c : cases) {
+    const std::string path = (c.in_tmp ? tmp : dir).file(c.name);
+    write_file(path, "left over");
+    if (c.old) {
+      const timeval two_minutes_ago[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+      ASSERT_EQ(0, utimes(path.c_str(), two_minutes_ago));
+    }
+    if (c.locked) {
+      holds.push_back(open(path.c_str(), O_RDONLY));
+      ASSERT_EQ(0, flock(holds.back(), LOCK_EX));
+    }
+  }
+  ASSERT_TRUE(save(dir.file("kiv.hsc"), kNew));
+  unsetenv("TMPDIR");
+  for (int fd : holds) close(fd);
+  EXPECT_EQ(kNew, read_file(dir.file("kiv.hsc")));
+  for (const auto& c : cases) {
+    const std::string path = (c.in_tmp ? tmp : dir).file(c.name);
+    EXPECT_NE(c.removed, access(path.c_str(), F_OK) == 0) << c.name;
+  }
+}
+
+// A POSIX access list as the system stores it in "system.posix_acl_access".
+std::string access_list(std::initializer_list<std::array<uint32_t, 3>> entries) {
+  std::string acl(4, '\0');
+  acl[0] = 2;  // version
+  for (const auto& e : entries) {
+    const uint16_t tag = static_cast<uint16_t>(e[0]), perm = static_cast<uint16_t>(e[1]);
+    const uint32_t id = e[2];
+    acl.append(reinterpret_cast<const char*>(&tag), 2);
+    acl.append(reinterpret_cast<const char*>(&perm), 2);
+    acl.append(reinterpret_cast<const char*>(&id), 4);
+  }
+  return acl;
+}
+
+std::string attribute(const std::string& path, const char* name) {
+  char value[256];
+  const ssize_t n = lgetxattr(path.c_str(), name, value, sizeof value);
+  return n < 0 ? std::string() : std::string(value, static_cast<std::size_t>(n));
+}
+
+// A file whose group may only read, with an access list that lets one more
+// user write (its mask shows as the group's bits) and a note of its own: a
+// save keeps all of it, by rename or in place.
+TEST(SafeWrite, AccessListsAndAttributesAreKept) {
+  constexpr uint32_t kUndefined = 0xFFFFFFFF, kNobody = 65534;
+  const std::string acl = access_list({{0x01, 6, kUndefined},   // owner rw
+                                       {0x02, 6, kNobody},      // nobody rw
+                                       {0x04, 4, kUndefined},   // group r
+                                       {0x10, 6, kUndefined},   // mask rw
+                                       {0x20, 0, kUndefined}});  // others nothing
+  for (bool hard_linked : {false, true}) {
+    SCOPED_TRACE(hard_linked ? "in place" : "beside and renamed");
+    ScratchDir dir;
+    const std::string path = dir.file("kiv.hsc");
+    write_file(path, kOld);
+    ASSERT_EQ(0, chmod(path.c_str(), 0640));
+    ASSERT_EQ(0, setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0))
+        << "the scratch directory's file system takes no access lists";
+    ASSERT_EQ(0, setxattr(path.c_str(), "user.note", "kept", 4, 0));
+    if (hard_linked) {
+      ASSERT_EQ(0, link(path.c_str(), dir.file("other.hsc").c_str()));
+    }
+    const mode_t mode = stat_of(path).st_mode;
+
+    ASSERT_TRUE(save(path, kNew));
+    EXPECT_EQ(kNew, read_file(path));
+    EXPECT_EQ(acl, attribute(path, "system.posix_acl_access"));
+    EXPECT_EQ("kept", attribute(path, "user.note"));
+    EXPECT_EQ(mode, stat_of(path).st_mode) << "the mask stays a mask";
+  }
 }
 
 }  // namespace

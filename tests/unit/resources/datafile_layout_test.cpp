@@ -302,6 +302,12 @@ TEST(DamagedDatafiles, MessagesSayWhatIsWrong) {
        "Wrong contents in file kiv.dat: kiv.dat object 0 is a font that is not one-colour"},
       {"sounds.dat-tune-without-end",
        "Wrong contents in file sounds.dat: sounds.dat object 0 is a MIDI tune with a damaged track"},
+      {"sounds.dat-tune-no-events",
+       "Wrong contents in file sounds.dat: sounds.dat object 0 is a MIDI tune that lasts no time"},
+      {"sounds.dat-tune-no-time",
+       "Wrong contents in file sounds.dat: sounds.dat object 0 is a MIDI tune that lasts no time"},
+      {"set0.dat-properties-65", "Cannot load file set0.dat"},
+      {"set0.dat-property-name-600", "Cannot load file set0.dat"},
   };
   ScratchDir dir;
   for (const auto& c : cases) {
@@ -358,3 +364,46 @@ TEST(DatafileCheck, AWholePackedFileLoadsAndObjectsPackedAloneAreRefused) {
 }
 
 }  // namespace
+
+// The instrument set: the built one and a sound crafted instrument pass, every
+// damaged one is refused with a fault naming the file (the sound set-up then
+// leaves the tunes silent and says why).
+TEST(PatchSetCheck, DamagedSetsAreRefusedWithTheirFault) {
+  start_headless();
+  char fault[200] = "";
+  EXPECT_TRUE(check_patch_set_file((std::string(RUN_DIR) + "/patches.dat").c_str(), fault,
+                                   sizeof fault))
+      << fault;
+  const std::vector<DamagedDatafile> sets = make_damaged_patch_sets(RUN_DIR);
+  ASSERT_GE(sets.size(), 10u) << "patches.dat was not built into " << RUN_DIR;
+  ScratchDir dir;
+  for (const DamagedDatafile& d : sets) {
+    const std::string path = dir.file("patches.dat");
+    write_file(path, std::string(d.bytes.begin(), d.bytes.end()));
+    fault[0] = '\0';
+    const bool sound = d.label == "patches.dat-instrument-sound";
+    EXPECT_EQ(sound, check_patch_set_file(path.c_str(), fault, sizeof fault))
+        << d.label << ": " << fault;
+    if (!sound) {
+      EXPECT_EQ(0u, std::string(fault).rfind("patches.dat ", 0)) << d.label << ": " << fault;
+    }
+  }
+  const struct {
+    const char* label;
+    const char* fault;
+  } cases[] = {
+      {"patches.dat-name-2048", "patches.dat object 0 has damaged properties"},
+      {"patches.dat-instrument-sample-past-end",
+       "patches.dat object 0 is an instrument whose sample runs past its end"},
+      {"patches.dat-instrument-loop-outside",
+       "patches.dat object 0 is an instrument whose loop lies outside its sample"},
+  };
+  for (const auto& c : cases) {
+    auto it = std::find_if(sets.begin(), sets.end(),
+                           [&](const DamagedDatafile& d) { return d.label == c.label; });
+    ASSERT_NE(sets.end(), it) << c.label;
+    write_file(dir.file("patches.dat"), std::string(it->bytes.begin(), it->bytes.end()));
+    check_patch_set_file(dir.file("patches.dat").c_str(), fault, sizeof fault);
+    EXPECT_STREQ(c.fault, fault) << c.label;
+  }
+}

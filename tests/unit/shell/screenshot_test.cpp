@@ -48,4 +48,42 @@ TEST(Screenshot, AFailedScreenshotLeavesNoFile) {
   EXPECT_EQ(0, umount2("disk", MNT_DETACH));
 }
 
+// F10 over a picture already there: one the player may write is replaced by a
+// new file renamed over it, with nothing left beside; one the player may not
+// write is left as it was, never removed.
+TEST(Screenshot, AnOldPictureIsReplacedWholeOrLeftAlone) {
+  start_headless();
+  clear_to_color(screen, 9);
+  ScratchDir dir;
+  dir.enter();
+  const struct {
+    const char* name;
+    bool write_protected;
+  } cases[] = {{"kivgame.pcx", false}, {"kivedit.pcx", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string old = "the player's own picture";
+    if (c.write_protected) {
+      ASSERT_TRUE(write_protected_file(c.name, old));
+    } else {
+      write_file(c.name, old);
+    }
+    const std::string name = c.name;
+    EXPECT_EQ(0, run_in_child(
+                     [&] {
+                       save_screenshot(name.c_str());
+                       return 0;
+                     },
+                     c.write_protected ? kOrdinaryUser : kSameUser));
+    const std::string now = read_file(c.name);
+    if (c.write_protected) {
+      EXPECT_EQ(old, now);
+    } else {
+      EXPECT_GT(now.size(), 128u) << "a PCX header and the picture";
+    }
+  }
+  EXPECT_EQ(0, system("test \"$(ls -A)\" = \"$(printf 'kivedit.pcx\\nkivgame.pcx')\""))
+      << "nothing left beside the pictures";
+}
+
 }  // namespace
