@@ -9,6 +9,19 @@
 #include "shell/shell.h"
 #include "widgets/button.h"
 
+const ButtonSpec kEditorButtons[kEditorButtonCount] = {
+    {"N E W", 480, 10, 600, 35, kKivButtonFace},
+    {"S A V E", 480, 40, 600, 65, kKivButtonFace},
+    {"O P E N", 480, 70, 600, 95, kKivButtonFace},
+    {"E X I T", 480, 100, 600, 125, kKivButtonFace},
+    {nullptr, 480, 150, 600, 175, kKivButtonFace},
+    {nullptr, 480, 180, 600, 205, kKivButtonFace},
+    {"Preferences", 480, 220, 600, 245, kKivButtonFace},
+    {"Replace", 480, 255, 600, 280, kKivButtonFace},
+    {nullptr, 1, 455, 20, 465, kKivArrowUpSmall},
+    {nullptr, 1, 466, 20, 476, kKivArrowDownSmall},
+};
+
 EditorButtons editor_buttons;
 
 namespace {
@@ -69,16 +82,18 @@ void build_editor_screen() {
   paced_fade_in(kiv_palette(kKivGamePalette), 10);
 
   EditorButtons& b = editor_buttons;
-  b.new_map = make_button("N E W", 480, 10, 600, 35, kKivButtonFace);
-  b.save = make_button("S A V E", 480, 40, 600, 65, kKivButtonFace);
-  b.open = make_button("O P E N", 480, 70, 600, 95, kKivButtonFace);
-  b.exit = make_button("E X I T", 480, 100, 600, 125, kKivButtonFace);
-  b.grid = make_button(grid_caption(editor.grid_on), 480, 150, 600, 175, kKivButtonFace);
-  b.pretty = make_button(pretty_caption(editor.pretty_on), 480, 180, 600, 205, kKivButtonFace);
-  b.preferences = make_button("Preferences", 480, 220, 600, 245, kKivButtonFace);
-  b.replace = make_button("Replace", 480, 255, 600, 280, kKivButtonFace);
-  b.next_set = make_button(nullptr, 1, 455, 20, 465, kKivArrowUpSmall);
-  b.previous_set = make_button(nullptr, 1, 466, 20, 476, kKivArrowDownSmall);
+  b.new_map = make_button(kEditorButtons[kEditorNew]);
+  b.save = make_button(kEditorButtons[kEditorSave]);
+  b.open = make_button(kEditorButtons[kEditorOpen]);
+  b.exit = make_button(kEditorButtons[kEditorExit]);
+  b.grid = make_button(kEditorButtons[kEditorGrid]);
+  b.grid.set_caption(grid_caption(editor.grid_on));
+  b.pretty = make_button(kEditorButtons[kEditorPretty]);
+  b.pretty.set_caption(pretty_caption(editor.pretty_on));
+  b.preferences = make_button(kEditorButtons[kEditorPreferences]);
+  b.replace = make_button(kEditorButtons[kEditorReplace]);
+  b.next_set = make_button(kEditorButtons[kEditorNextSet]);
+  b.previous_set = make_button(kEditorButtons[kEditorPreviousSet]);
 
   // The right panel, its pattern anchored at the screen origin.
   fill_with_pattern(screen, 442, 0, 640, 480, kiv_bitmap(kKivEditorPattern));

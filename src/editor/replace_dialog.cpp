@@ -7,6 +7,15 @@
 #include "shell/shell.h"
 #include "widgets/button.h"
 
+const ButtonSpec kReplaceButtons[kReplaceButtonCount] = {
+    {"OK", 230, 210, 330, 235, kKivButtonFace},
+    {"Cancel", 230, 240, 330, 265, kKivButtonFace},
+    {nullptr, 350, 210, 370, 220, kKivArrowUpSmall},
+    {nullptr, 350, 221, 370, 231, kKivArrowDownSmall},
+    {nullptr, 350, 240, 370, 250, kKivArrowUpSmall},
+    {nullptr, 350, 251, 370, 261, kKivArrowDownSmall},
+};
+
 namespace {
 
 constexpr int kFirstOldChoice = 11;  // blank floor
@@ -24,12 +33,12 @@ void draw_replace_previews(int old_choice, int new_choice) {
 void run_replace_dialog() {
   int old_choice = kFirstOldChoice;
   int new_choice = kFirstNewChoice;
-  Button ok = make_button("OK", 230, 210, 330, 235, kKivButtonFace);
-  Button cancel = make_button("Cancel", 230, 240, 330, 265, kKivButtonFace);
-  Button old_up = make_button(nullptr, 350, 210, 370, 220, kKivArrowUpSmall);
-  Button old_down = make_button(nullptr, 350, 221, 370, 231, kKivArrowDownSmall);
-  Button new_up = make_button(nullptr, 350, 240, 370, 250, kKivArrowUpSmall);
-  Button new_down = make_button(nullptr, 350, 251, 370, 261, kKivArrowDownSmall);
+  Button ok = make_button(kReplaceButtons[kReplaceOk]);
+  Button cancel = make_button(kReplaceButtons[kReplaceCancel]);
+  Button old_up = make_button(kReplaceButtons[kReplaceOldUp]);
+  Button old_down = make_button(kReplaceButtons[kReplaceOldDown]);
+  Button new_up = make_button(kReplaceButtons[kReplaceNewUp]);
+  Button new_down = make_button(kReplaceButtons[kReplaceNewDown]);
 
   show_mouse(nullptr);
   back_up_screen();

@@ -9,6 +9,13 @@
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
 #include "widgets/button.h"
+#include "widgets/focus.h"
+#include "widgets/menu_input.h"
+
+const ButtonSpec kScoresButtons[kScoresButtonCount] = {
+    {"E x i t", 100, 420, 300, 450, kKivButtonFace},
+    {"R e s e t", 340, 420, 540, 450, kKivButtonFace},
+};
 
 namespace {
 
@@ -99,23 +106,27 @@ void draw_high_score_table() {
 
 void run_high_score_screen() {
   play_random_tune();
-  Button exit_button = make_button("E x i t", 100, 420, 300, 450, kKivButtonFace);
-  Button reset_button = make_button("R e s e t", 340, 420, 540, 450, kKivButtonFace);
+  Button exit_button = make_button(kScoresButtons[kScoresExit]);
+  Button reset_button = make_button(kScoresButtons[kScoresReset]);
   draw_high_score_table();
   exit_button.draw();
   reset_button.draw();
 
+  Button* const focus_order[] = {&exit_button, &reset_button};
+  MenuFocus focus;
+  start_focus(focus, focus_order, kScoresButtonCount);
   bool escape_seen_up = false;
   for (;;) {
-    if (exit_button.poll()) break;
-    if (reset_button.poll()) {
+    const int pressed = focus_pass(focus);
+    if (pressed == kScoresExit || exit_button.poll()) break;
+    if (pressed == kScoresReset || reset_button.poll()) {
       // At once and without a question, on disk as well.
       reset_high_scores();
       save_high_scores();
       draw_high_score_table();
       exit_button.draw();
       reset_button.draw();
-    } else if (escape_pressed(escape_seen_up)) {
+    } else if (menu_back_pressed(escape_seen_up)) {
       break;
     }
     yield_pass();

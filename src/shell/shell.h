@@ -39,13 +39,11 @@ void yield_pass();
 void yield_tracking_pass();
 extern void (*pass_hook)();
 
+// Runs a screen opened from another (a menu's command). Tests install a hook
+// here to see which screen a command opens without running it.
+void run_sub_screen(void (*run_screen)());
+extern void (*sub_screen_hook)(void (*run_screen)());
+
 // Saves the whole visible screen with the current palette as a PCX file; one
 // that could not be written whole is removed.
 void save_screenshot(const char* name);
-
-// ESC as a screen's way out: true once a press of ESC that began while the
-// screen was shown has been released. `seen_up` starts false on entering the
-// screen and after every sub-screen, so a key still held from the screen
-// before is not taken; waiting for the release keeps the caller from seeing
-// it too. One press leaves one screen.
-bool escape_pressed(bool& seen_up);

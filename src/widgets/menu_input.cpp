@@ -1,0 +1,54 @@
+// Menu actions from the keyboard. Navigation comes from the key queue, so a
+// key held down repeats; presses and Back read the key state for their release.
+#include "widgets/menu_input.h"
+
+#include <allegro.h>
+
+#include "shell/shell.h"
+
+MenuAction menu_action_for_key(int scancode, bool shift) {
+  switch (scancode) {
+    case KEY_UP: return kMenuUp;
+    case KEY_DOWN: return kMenuDown;
+    case KEY_LEFT: return kMenuLeft;
+    case KEY_RIGHT: return kMenuRight;
+    case KEY_TAB: return shift ? kMenuPrevious : kMenuNext;
+    case KEY_HOME: return kMenuFirst;
+    case KEY_END: return kMenuLast;
+    case KEY_ENTER:
+    case KEY_ENTER_PAD:
+    case KEY_SPACE: return kMenuPress;
+    case KEY_ESC: return kMenuBack;
+    default: return kMenuNone;
+  }
+}
+
+MenuAction read_menu_action() {
+  if (!keypressed()) return kMenuNone;
+  const int scancode = readkey() >> 8;
+  // The flags come from the keyboard driver; the key states also cover input
+  // that sets only those (the headless tests).
+  const bool shift =
+      (key_shifts & KB_SHIFT_FLAG) != 0 || key[KEY_LSHIFT] != 0 || key[KEY_RSHIFT] != 0;
+  return menu_action_for_key(scancode, shift);
+}
+
+bool menu_action_held(MenuAction action) {
+  switch (action) {
+    case kMenuPress: return key[KEY_ENTER] || key[KEY_ENTER_PAD] || key[KEY_SPACE];
+    case kMenuLeft: return key[KEY_LEFT] != 0;
+    case kMenuRight: return key[KEY_RIGHT] != 0;
+    case kMenuBack: return key[KEY_ESC] != 0;
+    default: return false;
+  }
+}
+
+bool menu_back_pressed(bool& seen_up) {
+  if (!menu_action_held(kMenuBack)) {
+    seen_up = true;
+    return false;
+  }
+  if (!seen_up) return false;
+  while (menu_action_held(kMenuBack)) yield_pass();
+  return true;
+}
