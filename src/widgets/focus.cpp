@@ -45,7 +45,7 @@ void start_focus(MenuFocus& focus, Button* const* buttons, int count) {
 
 void resume_focus(MenuFocus& focus) {
   clear_keybuf();
-  focus.press_armed = false;
+  focus.press_armed = !menu_action_held(kMenuPress);
   note_pointer(focus);
 }
 
