@@ -131,9 +131,8 @@ void new_map() {
   reset_map(editor_map);
   copy_text(editor.map_name, sizeof editor.map_name, "Untitled.map");
   draw_name_box();
-  show_mouse(nullptr);
+  PointerHidden hidden;
   compose_maze();
-  show_mouse(screen);
 }
 
 void compose_maze() {
@@ -155,7 +154,7 @@ void compose_maze() {
 }
 
 void draw_palette() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   textprintf_ex(screen, font, 2, kPaletteLabelY, kTextColor, 0, "%d", editor.current_set);
   for (int i = 1; i <= kPaletteCells; ++i) {
     const int c = kPaletteCellWidth * i;
@@ -165,16 +164,14 @@ void draw_palette() {
     draw_tile(screen, code, c, kPaletteTop);
   }
   draw_selection_preview();
-  show_mouse(screen);
 }
 
 void draw_name_box() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   blit(kiv_bitmap(kKivButtonFace), screen, 0, 0, kNameBoxX1, kNameBoxY1,
        kNameBoxX2 - kNameBoxX1, kNameBoxY2 - kNameBoxY1);
   rect(screen, kNameBoxX1, kNameBoxY1, kNameBoxX2, kNameBoxY2, kFrameColor);
   char shown[kMapNameShown + 1];
   copy_text(shown, sizeof shown, editor.map_name);
   textout_ex(screen, font, shown, 450, 444, kTextColor, -1);
-  show_mouse(screen);
 }

@@ -78,7 +78,7 @@ void draw_dialog(PreferenceButtons& b) {
 }  // namespace
 
 void draw_preference_values() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   correct_preference_values(editor_map);
   for (int r = 0; r < kPreferenceRows; ++r) {
     const int y = kPreferenceRowSpacing * r;
@@ -87,7 +87,6 @@ void draw_preference_values() {
     textprintf_ex(screen, font, 325, 106 + y, kTextColor, -1, "%4d",
                   preference_value(editor_map, r));
   }
-  show_mouse(screen);
 }
 
 void run_preferences_dialog() {
@@ -122,7 +121,6 @@ void run_preferences_dialog() {
     yield_pass();
   }
 
-  show_mouse(nullptr);
+  PointerHidden hidden;
   restore_screen();
-  show_mouse(screen);
 }

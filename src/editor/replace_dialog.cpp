@@ -24,10 +24,9 @@ constexpr int kFirstNewChoice = 7;   // dot of kind 1
 }  // namespace
 
 void draw_replace_previews(int old_choice, int new_choice) {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   draw_tile(screen, replace_choices[old_choice], 380, 210);
   draw_tile(screen, replace_choices[new_choice], 380, 240);
-  show_mouse(screen);
 }
 
 void run_replace_dialog() {
@@ -40,18 +39,19 @@ void run_replace_dialog() {
   Button new_up = make_button(kReplaceButtons[kReplaceNewUp]);
   Button new_down = make_button(kReplaceButtons[kReplaceNewDown]);
 
-  show_mouse(nullptr);
-  back_up_screen();
-  fill_with_pattern(screen, 200, 180, 460, 300, kiv_bitmap(kKivEditorPattern));
-  draw_bevel(200, 180, 460, 300, kHighlightColor, kShadowColor);
-  // The two preview places sit sunk into the panel.
-  draw_bevel(378, 238, 402, 262, kShadowColor, kHighlightColor);
-  draw_bevel(378, 208, 402, 232, kShadowColor, kHighlightColor);
-  textout_centre_shadow(screen, kiv_font(kKivHeadingFont), "Replace", 330, 185, kHighlightColor,
-                        kShadowColor);
-  textout_ex(screen, font, "Old", 410, 221, kTextColor, -1);
-  textout_ex(screen, font, "New", 410, 251, kTextColor, -1);
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    back_up_screen();
+    fill_with_pattern(screen, 200, 180, 460, 300, kiv_bitmap(kKivEditorPattern));
+    draw_bevel(200, 180, 460, 300, kHighlightColor, kShadowColor);
+    // The two preview places sit sunk into the panel.
+    draw_bevel(378, 238, 402, 262, kShadowColor, kHighlightColor);
+    draw_bevel(378, 208, 402, 232, kShadowColor, kHighlightColor);
+    textout_centre_shadow(screen, kiv_font(kKivHeadingFont), "Replace", 330, 185, kHighlightColor,
+                          kShadowColor);
+    textout_ex(screen, font, "Old", 410, 221, kTextColor, -1);
+    textout_ex(screen, font, "New", 410, 251, kTextColor, -1);
+  }
   draw_replace_previews(old_choice, new_choice);
   Button* all[] = {&ok, &cancel, &old_up, &old_down, &new_up, &new_down};
   for (Button* button : all) button->draw();
@@ -78,8 +78,7 @@ void run_replace_dialog() {
     yield_pass();
   }
 
-  show_mouse(nullptr);
+  PointerHidden hidden;
   restore_screen();
   compose_maze();
-  show_mouse(screen);
 }

@@ -38,11 +38,12 @@ Button menu_buttons[kMenuButtonCount];
 }  // namespace
 
 void draw_menu_screen() {
-  show_mouse(nullptr);
-  fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
-  rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
-  draw_sprite(screen, kiv_bitmap(kKivMenuLogo), kLogoX, kLogoY);
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
+    rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
+    draw_sprite(screen, kiv_bitmap(kKivMenuLogo), kLogoX, kLogoY);
+  }
   // The drawing order is the menu's own, not the column's.
   const MenuButton order[] = {kStartGame,      kCustomGame, kPreviousMenu,
                               kViewHighScores, kCredits,    kOptions};
@@ -77,9 +78,10 @@ void run_game_menu() {
   show_mouse(nullptr);
   paced_fade_out(kFadeOutSpeed);
   draw_menu_screen();
-  show_mouse(nullptr);
-  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  }
   play_random_tune();
   start_focus(focus, order, kMenuButtonCount);
 

@@ -83,7 +83,7 @@ void enter_high_score_name() {
 }
 
 void draw_high_score_table() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   clear_to_color(screen, 0);
   fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
@@ -101,7 +101,6 @@ void draw_high_score_table() {
     textout_ex(screen, text_font, format_score(entry.score), kScoreX, y, kTextColor, -1);
     textout_ex(screen, text_font, format_level(entry.level), kLevelX, y, kTextColor, -1);
   }
-  show_mouse(screen);
 }
 
 void run_high_score_screen() {

@@ -78,7 +78,7 @@ void show_difficulty(Button& readout) {
 }
 
 void draw_options_page() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   clear_bitmap(screen);
   fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
@@ -87,7 +87,6 @@ void draw_options_page() {
   textout_centre_ex(screen, heading, "Sound Volume", 195, 160, kTextColor, -1);
   textout_centre_ex(screen, heading, "Music Volume", 455, 160, kTextColor, -1);
   textout_centre_ex(screen, heading, "Difficulty level", SCREEN_W / 2, 260, kTextColor, -1);
-  show_mouse(screen);
 }
 
 }  // namespace
@@ -154,9 +153,10 @@ void run_options_screen() {
 
   draw_options_page();
   for (Button& b : buttons) b.draw();
-  show_mouse(nullptr);
-  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  }
 
   Button* focus_order[kFocusStops];
   for (int i = 0; i < kFocusStops; ++i) focus_order[i] = &buttons[kFocusOrder[i]];

@@ -40,9 +40,8 @@ void draw_title_screen() {
   paced_fade_out(kFadeStraightToBlack);
   blit(kiv_bitmap(kKivTitlePicture), screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   for (Button& b : title_buttons) b.draw();
-  show_mouse(NULL);
+  PointerHidden hidden;
   paced_fade_in(kiv_palette(kKivTitlePalette), kTitleFadeInSpeed);
-  show_mouse(screen);
 }
 
 namespace {
