@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <cstring>
+
 #include "frontend/high_score_table.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
@@ -35,6 +37,20 @@ constexpr int kPlaceX = 55;
 constexpr int kScoreX = 380;
 constexpr int kLevelX = 460;
 
+// The moves of the name entry: the arrows, and a device's press and back
+// (input that is no key; the keyboard's Return, Space and ESC type as ever).
+bool name_move_for(const MenuKey& input, NameMove& move) {
+  switch (input.action) {
+    case kMenuUp: move = kNameTurnUp; return true;
+    case kMenuDown: move = kNameTurnDown; return true;
+    case kMenuRight: move = kNameMoveOn; return true;
+    case kMenuLeft: move = kNameGoBack; return true;
+    case kMenuPress: move = kNameMoveOn; return input.key == 0;
+    case kMenuBack: move = kNameGoBack; return input.key == 0;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void insert_high_score(int score, int level) {
@@ -65,20 +81,37 @@ void enter_high_score_name() {
   FONT* text_font = kiv_font(kKivTextFont);
   textout_ex(screen, text_font, "_", kNameX, kNameY, kTextColor, kFieldColor);
 
+  // The arrows (and a pad) enter the name a letter at a time; while a letter
+  // is turned, the cursor underlines it instead of following the name.
+  bool turning = false;
   for (;;) {
-    while (!keypressed()) yield_pass();
-    int character = readkey() & 0xff;
-    // BACKSPACE and ENTER are read from the key states, not from the character.
-    NameKey result = edit_high_score_name(name, kPathBufferSize, character, key[KEY_BACKSPACE] != 0,
-                                          key[KEY_ENTER] != 0);
+    MenuKey input;
+    while (!read_menu_key(input)) yield_pass();
+    const bool was_turning = turning;
+    NameMove move;
+    NameKey result;
+    if (name_move_for(input, move)) {
+      result = move_in_high_score_name(name, kPathBufferSize, turning, move);
+    } else {
+      // BACKSPACE and ENTER are read from the key states, not from the character.
+      result = edit_high_score_name(name, kPathBufferSize, input.key & 0xff,
+                                    key[KEY_BACKSPACE] != 0, key[KEY_ENTER] != 0);
+      if (result == kNameAppended || result == kNameErased) turning = false;
+    }
     if (result == kNameDone) break;
     // The key click sounds even with sound switched off.
-    if (result == kNameAppended || result == kNameErased) play_cue(kCueKeyClick);
-    if (result == kNameErased)
+    if (result == kNameAppended || result == kNameErased || result == kNameTurned)
+      play_cue(kCueKeyClick);
+    if (result == kNameErased || was_turning || turning)
       rectfill(screen, kFieldX1 + 1, kFieldY1 + 1, kFieldX2 - 1, kFieldY2 - 1, kFieldColor);
     textout_ex(screen, text_font, name, kNameX, kNameY, kTextColor, kFieldColor);
-    textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,
-               kFieldColor);
+    if (turning) {
+      const int last = text_length(text_font, name) - text_length(text_font, name + strlen(name) - 1);
+      textout_ex(screen, text_font, "_", kNameX + last, kNameY, kTextColor, -1);
+    } else {
+      textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,
+                 kFieldColor);
+    }
   }
 }
 

@@ -23,14 +23,20 @@ MenuAction menu_action_for_key(int scancode, bool shift) {
   }
 }
 
-MenuAction read_menu_action() {
-  if (!keypressed()) return kMenuNone;
-  const int scancode = readkey() >> 8;
+bool read_menu_key(MenuKey& input) {
+  if (!keypressed()) return false;
+  input.key = readkey();
   // The flags come from the keyboard driver; the key states also cover input
   // that sets only those (the headless tests).
   const bool shift =
       (key_shifts & KB_SHIFT_FLAG) != 0 || key[KEY_LSHIFT] != 0 || key[KEY_RSHIFT] != 0;
-  return menu_action_for_key(scancode, shift);
+  input.action = menu_action_for_key(input.key >> 8, shift);
+  return true;
+}
+
+MenuAction read_menu_action() {
+  MenuKey input;
+  return read_menu_key(input) ? input.action : kMenuNone;
 }
 
 bool menu_action_held(MenuAction action) {

@@ -19,7 +19,15 @@ enum MenuAction {
 // The action of one key by its scancode, Shift held or not (kMenuNone for any
 // other key).
 MenuAction menu_action_for_key(int scancode, bool shift);
-// Takes the next queued key, if any, as an action; kMenuNone when no key waits.
+// One input taken from the queue: the key as readkey() gives it (scancode
+// << 8 | character; 0 for input that is no key) and what it asks of a menu.
+struct MenuKey {
+  int key = 0;
+  MenuAction action = kMenuNone;
+};
+// Takes the next queued input; false when none waits.
+bool read_menu_key(MenuKey& input);
+// Takes the next queued input, if any, as an action; kMenuNone when none waits.
 MenuAction read_menu_action();
 // True while the input behind `action` is still held down (Press: Return,
 // Space; Left, Right: their arrows); a press counts when it comes up.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The front end from the keyboard alone: the title, the game menu, Custom
-# Game's file selector, a game played to a high score, the name, the
+# Game's file selector, a game played to a high score, the name (typed and
+# turned a letter at a time with the arrows), the
 # high-score screen and back, then a game quit with ESC, Y and SPACE, and
 # EXIT. No focus shows until a key asks for it, and a move of the pointer
 # takes it away to the very same pixels.
@@ -63,7 +64,14 @@ until_capture "$WORK/.selector.rgb" differs "$WORK/.before_selector.rgb" "$WORK/
 type_text corridor.map
 press_key Return
 clear_corridor
-type_text "Keys"
+
+note "the name typed and turned a letter at a time with the arrows"
+type_text "Key"
+press_key Up      # a new letter: A
+press_key Up      # B
+press_key Down    # A again
+press_key Right   # moves on past it
+type_text "s"
 press_key Return
 wait_for_screen is_high_scores
 
@@ -73,7 +81,7 @@ press_key Return
 wait_for_screen is_menu
 wait_until "no focus back on Custom Game" menu_focus_on MENU_CUSTOM_GAME
 read -r score level name <<<"$(hsc_entry 0)"
-expect_eq "1 Keys" "$level $name" "best entry's level and name"
+expect_eq "1 KeyAs" "$level $name" "best entry's level and name"
 
 note "Home, Return: a game; ESC, Y, SPACE: back on the menu, the game not started again"
 press_key Home

@@ -64,7 +64,7 @@ class FrontendScreen : public HeadlessTest {
 };
 
 // A key as the box reads it: down with its character queued, then let go.
-void add_key(std::vector<InputStep>& steps, int scancode, int ascii) {
+void add_key(std::vector<InputStep>& steps, int scancode, int ascii = 0) {
   steps.push_back(key_press(scancode, ascii));
   steps.push_back(key_release(scancode));
 }
@@ -106,6 +106,63 @@ TEST_F(FrontendScreen, NameEntryClicksForEveryChangeEvenWithSoundOff) {
   EXPECT_EQ(cues, (std::vector<int>{kCueKeyClick, kCueKeyClick, kCueKeyClick, kCueKeyClick,
                                     kCueKeyClick}));
   EXPECT_TRUE(script_done());
+}
+
+// The arrows as a pad enters a name, mixed with typing: Up twice turns a new
+// letter to B, Right moves on, Down turns the next back round to the last
+// letter, Left takes it away and stands on the B, typing goes on after it.
+TEST_F(FrontendScreen, NameEntryByLettersMixesWithTyping) {
+  std::vector<InputStep> steps;
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_UP);
+  add_key(steps, KEY_UP);
+  add_key(steps, KEY_RIGHT);
+  add_key(steps, KEY_DOWN);
+  add_key(steps, KEY_LEFT);  // the ~ goes
+  add_key(steps, KEY_DOWN);  // B turns back to A
+  add_key(steps, KEY_V, 'v');
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "KAv");
+  EXPECT_EQ(cues, std::vector<int>(7, kCueKeyClick));
+  EXPECT_TRUE(script_done());
+}
+
+// The box looks as ever until an arrow is used; a letter turned shows the
+// cursor under it, and moving on puts it back after the name as typing does.
+TEST_F(FrontendScreen, NameEntryCursorUnderlinesTheTurnedLetter) {
+  auto field = [] {
+    std::vector<int> pixels;
+    for (int y = 201; y < 240; ++y)
+      for (int x = 151; x < 290; ++x) pixels.push_back(getpixel(screen, x, y));
+    return pixels;
+  };
+  std::vector<InputStep> typed;
+  add_key(typed, KEY_K, 'K');
+  add_key(typed, KEY_A, 'A');
+  typed.push_back(key_press(KEY_ENTER, 13));
+  script_input(typed);
+  enter_high_score_name();
+  const std::vector<int> by_typing = field();
+
+  std::vector<InputStep> steps;
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_UP);
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "KA");
+  EXPECT_NE(by_typing, field()) << "the cursor stands under the A, not after it";
+
+  steps.clear();
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_UP);
+  add_key(steps, KEY_RIGHT);
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_EQ(by_typing, field());
 }
 
 TEST_F(FrontendScreen, QualifyingGameTakesItsPlaceWithTheTypedName) {
