@@ -71,8 +71,8 @@ static void run_from_menu(void (*run_screen)(), bool restore_palette, bool& esca
 
 void run_game_menu() {
   for (int i = 0; i < kMenuButtonCount; ++i) menu_buttons[i] = make_button(kMenuButtons[i]);
-  Button* order[kMenuButtonCount];
-  for (int i = 0; i < kMenuButtonCount; ++i) order[i] = &menu_buttons[i];
+  Button* focus_order[kMenuButtonCount];  // the column, top to bottom
+  for (int i = 0; i < kMenuButtonCount; ++i) focus_order[i] = &menu_buttons[i];
   MenuFocus focus;
 
   show_mouse(nullptr);
@@ -83,7 +83,7 @@ void run_game_menu() {
     paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
   }
   play_random_tune();
-  start_focus(focus, order, kMenuButtonCount);
+  start_focus(focus, focus_order, kMenuButtonCount);
 
   // One command per pass, polled in this order; ESC leaves on its release.
   bool escape_seen_up = false;

@@ -83,14 +83,21 @@ void enter_high_score_name() {
 
   // The arrows (and a pad) enter the name a letter at a time; while a letter
   // is turned, the cursor underlines it instead of following the name.
+  // An arrow still held from play moves nothing until it is let go.
   bool turning = false;
+  bool moves_armed = !menu_move_held();
   for (;;) {
     MenuKey input;
-    while (!read_menu_key(input)) yield_pass();
+    for (;;) {
+      if (!menu_move_held()) moves_armed = true;
+      if (read_menu_key(input)) break;
+      yield_pass();
+    }
     const bool was_turning = turning;
     NameMove move;
     NameKey result;
     if (name_move_for(input, move)) {
+      if (!moves_armed && is_menu_move(input.action)) continue;
       result = move_in_high_score_name(name, kPathBufferSize, turning, move);
     } else {
       // BACKSPACE and ENTER are read from the key states, not from the character.
@@ -106,7 +113,8 @@ void enter_high_score_name() {
       rectfill(screen, kFieldX1 + 1, kFieldY1 + 1, kFieldX2 - 1, kFieldY2 - 1, kFieldColor);
     textout_ex(screen, text_font, name, kNameX, kNameY, kTextColor, kFieldColor);
     if (turning) {
-      const int last = text_length(text_font, name) - text_length(text_font, name + strlen(name) - 1);
+      const char* letter = name + strnlen(name, kPathBufferSize) - 1;
+      const int last = text_length(text_font, name) - text_length(text_font, letter);
       textout_ex(screen, text_font, "_", kNameX + last, kNameY, kTextColor, -1);
     } else {
       textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,

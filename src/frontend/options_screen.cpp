@@ -89,10 +89,6 @@ void draw_options_page() {
   textout_centre_ex(screen, heading, "Difficulty level", SCREEN_W / 2, 260, kTextColor, -1);
 }
 
-}  // namespace
-
-namespace {
-
 // What the keyboard reaches, in visual order: each value stands for its
 // row, its arrows are pressed with Left and Right.
 constexpr OptionsButton kFocusOrder[] = {
@@ -118,8 +114,8 @@ int arrow_beside(OptionsButton b, MenuAction action) {
 int options_key_press(MenuFocus& focus, Button* buttons) {
   const MenuAction action = take_focus_action(focus);
   const bool sideways = action == kMenuLeft || action == kMenuRight;
-  if (sideways && focus.current != kNoFocus && focus.current != kFocusStops - 1) {
-    const OptionsButton focused = kFocusOrder[focus.current];
+  const OptionsButton focused = focus.current == kNoFocus ? kOptionsExit : kFocusOrder[focus.current];
+  if (sideways && focused != kOptionsExit) {
     const int arrow = arrow_beside(focused, action);
     const int target = arrow >= 0 ? arrow : focused;
     press_from_keys(buttons[target], action);

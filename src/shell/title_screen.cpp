@@ -60,10 +60,10 @@ void run_from_title(void (*run_screen)(), bool& escape_seen_up, MenuFocus& focus
 }  // namespace
 
 void run_title_screen() {
-  Button* const order[] = {&title_buttons[kTitleGame], &title_buttons[kTitleMapEditor],
-                           &title_buttons[kTitleExit]};
+  Button* const focus_order[] = {&title_buttons[kTitleGame], &title_buttons[kTitleMapEditor],
+                                 &title_buttons[kTitleExit]};
   MenuFocus focus;
-  start_focus(focus, order, kTitleButtonCount);
+  start_focus(focus, focus_order, kTitleButtonCount);
   bool escape_seen_up = false;
   for (;;) {
     // No wait for release: a held F10 writes the picture on every pass.

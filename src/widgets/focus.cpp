@@ -46,6 +46,7 @@ void start_focus(MenuFocus& focus, Button* const* buttons, int count) {
 void resume_focus(MenuFocus& focus) {
   clear_keybuf();
   focus.press_armed = !menu_action_held(kMenuPress);
+  focus.moves_armed = !menu_move_held();
   note_pointer(focus);
 }
 
@@ -70,7 +71,10 @@ MenuAction take_focus_action(MenuFocus& focus) {
   }
   note_pointer(focus);
   if (!menu_action_held(kMenuPress)) focus.press_armed = true;
-  return read_menu_action();
+  if (!menu_move_held()) focus.moves_armed = true;
+  const MenuAction action = read_menu_action();
+  if (is_menu_move(action) && !focus.moves_armed) return kMenuNone;
+  return action;
 }
 
 int apply_focus_action(MenuFocus& focus, MenuAction action) {

@@ -17,6 +17,7 @@ struct MenuFocus {
   int current = kNoFocus;
   int pointer_x = 0, pointer_y = 0;  // where the pointer was at the last pass
   bool press_armed = false;          // the press keys have been up since the screen showed
+  bool moves_armed = false;          // and the keys that move
 };
 
 // Where `action` takes the focus from `current` (kNoFocus: none shown) among

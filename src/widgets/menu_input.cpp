@@ -42,11 +42,26 @@ MenuAction read_menu_action() {
 bool menu_action_held(MenuAction action) {
   switch (action) {
     case kMenuPress: return key[KEY_ENTER] || key[KEY_ENTER_PAD] || key[KEY_SPACE];
+    case kMenuUp: return key[KEY_UP] != 0;
+    case kMenuDown: return key[KEY_DOWN] != 0;
     case kMenuLeft: return key[KEY_LEFT] != 0;
     case kMenuRight: return key[KEY_RIGHT] != 0;
+    case kMenuNext:
+    case kMenuPrevious: return key[KEY_TAB] != 0;
+    case kMenuFirst: return key[KEY_HOME] != 0;
+    case kMenuLast: return key[KEY_END] != 0;
     case kMenuBack: return key[KEY_ESC] != 0;
     default: return false;
   }
+}
+
+bool is_menu_move(MenuAction action) { return action >= kMenuUp && action <= kMenuLast; }
+
+bool menu_move_held() {
+  for (int a = kMenuUp; a <= kMenuLast; ++a) {
+    if (menu_action_held(static_cast<MenuAction>(a))) return true;
+  }
+  return false;
 }
 
 bool menu_back_pressed(bool& seen_up) {

@@ -30,8 +30,14 @@ bool read_menu_key(MenuKey& input);
 // Takes the next queued input, if any, as an action; kMenuNone when none waits.
 MenuAction read_menu_action();
 // True while the input behind `action` is still held down (Press: Return,
-// Space; Left, Right: their arrows); a press counts when it comes up.
+// Space; the moves: their keys); a press counts when it comes up.
 bool menu_action_held(MenuAction action);
+// True while any input that moves (arrows, Tab, Home, End) is held: one held
+// since the screen before must be let go before moves count, so a key still
+// down from play does not move through a menu or a name by its repeats.
+bool menu_move_held();
+// True for the actions that move rather than press or go back.
+bool is_menu_move(MenuAction action);
 // The way out of a menu screen: true once a Back that began while the screen
 // was shown has been released. `seen_up` starts false on entering the screen
 // and after every screen it opened, so a Back still held from the screen

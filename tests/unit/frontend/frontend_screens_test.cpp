@@ -129,6 +129,20 @@ TEST_F(FrontendScreen, NameEntryByLettersMixesWithTyping) {
   EXPECT_TRUE(script_done());
 }
 
+// Kiv steered up into the last dot: the arrow still held turns no letter.
+TEST_F(FrontendScreen, NameEntryIgnoresAnArrowHeldFromPlay) {
+  apply_input(key_press(KEY_UP));
+  std::vector<InputStep> steps;
+  steps.push_back(key_press(KEY_UP));  // its repeats
+  steps.push_back(key_press(KEY_UP));
+  steps.push_back(key_release(KEY_UP));
+  add_key(steps, KEY_UP);
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "A");
+}
+
 // The box looks as ever until an arrow is used; a letter turned shows the
 // cursor under it, and moving on puts it back after the name as typing does.
 TEST_F(FrontendScreen, NameEntryCursorUnderlinesTheTurnedLetter) {

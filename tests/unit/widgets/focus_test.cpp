@@ -178,6 +178,19 @@ TEST_F(FocusTest, PressKeyHeldFromTheScreenBeforePressesNothing) {
   EXPECT_EQ(1, clicks);
 }
 
+TEST_F(FocusTest, MoveKeyHeldFromTheScreenBeforeMovesNothingUntilLetGo) {
+  apply_input(key_press(KEY_DOWN));  // held from play
+  MenuFocus focus;
+  start_focus(focus, order, 3);
+  std::vector<InputStep> steps;
+  steps.push_back(key_press(KEY_DOWN));  // its repeats
+  steps.push_back(key_press(KEY_DOWN));
+  steps.push_back(key_release(KEY_DOWN));
+  add_key(steps, KEY_DOWN);
+  EXPECT_TRUE(run(focus, steps).empty());
+  EXPECT_EQ(0, focus.current);
+}
+
 TEST_F(FocusTest, AMouseButtonDownHidesTheFocus) {
   MenuFocus focus;
   start_focus(focus, order, 3);
