@@ -1,5 +1,7 @@
 // Menu actions from the keyboard. Navigation comes from the key queue, so a
 // key held down repeats; presses and Back read the key state for their release.
+// Another device joins here alone: its events queued beside the keys and
+// taken by read_menu_key with key 0, its buttons' states in menu_action_held.
 #include "widgets/menu_input.h"
 
 #include <allegro.h>
