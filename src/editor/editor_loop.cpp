@@ -29,9 +29,8 @@ void toggle_grid() {
   editor.grid_on = editor.grid_on ? 0 : -1;
   editor_buttons.grid.set_caption(grid_caption(editor.grid_on));
   editor_buttons.grid.draw();
-  show_mouse(nullptr);
+  PointerHidden hidden;
   compose_maze();
-  show_mouse(screen);
 }
 
 // The change shows at the next composition of the maze.
@@ -80,10 +79,9 @@ void pick_from_palette() {
   while (either_button_down()) {
     target = palette_pick_code(editor.current_set, mouse_x);
     if (target != remembered) {
-      show_mouse(nullptr);
+      PointerHidden hidden;
       remembered = target;
       draw_palette();
-      show_mouse(screen);
     }
     yield_pass();
   }
@@ -104,7 +102,7 @@ void paint_stroke() {
     const int column = std::min(tile_of(x), kMazeTiles - 1);
     const int row = std::min(tile_of(y), kMazeTiles - 1);
     if (column != last_column || row != last_row) {
-      show_mouse(nullptr);
+      PointerHidden hidden;
       paint_cell(editor_map, column, row, target, shift_held());
       compose_maze();
       last_column = column;
@@ -112,15 +110,13 @@ void paint_stroke() {
       // The cell a stroke last painted is framed in the text colour.
       rect(screen, kTileSize * column, kTileSize * row, kTileSize * column + kTileSize,
            kTileSize * row + kTileSize, kTextColor);
-      show_mouse(screen);
     }
     yield_tracking_pass();
   } while (either_button_down());
   set_mouse_range(0, 0, kScreenWidth, kScreenHeight);
   // Recomposing takes the cell frame away.
-  show_mouse(nullptr);
+  PointerHidden hidden;
   compose_maze();
-  show_mouse(screen);
 }
 
 void leave_editor() {

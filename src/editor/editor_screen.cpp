@@ -9,6 +9,19 @@
 #include "widgets/button.h"
 #include "widgets/maze_tiles.h"
 
+const ButtonSpec kEditorButtons[kEditorButtonCount] = {
+    {"N E W", 480, 10, 600, 35, kKivButtonFace},
+    {"S A V E", 480, 40, 600, 65, kKivButtonFace},
+    {"O P E N", 480, 70, 600, 95, kKivButtonFace},
+    {"E X I T", 480, 100, 600, 125, kKivButtonFace},
+    {nullptr, 480, 150, 600, 175, kKivButtonFace},
+    {nullptr, 480, 180, 600, 205, kKivButtonFace},
+    {"Preferences", 480, 220, 600, 245, kKivButtonFace},
+    {"Replace", 480, 255, 600, 280, kKivButtonFace},
+    {nullptr, 1, 455, 20, 465, kKivArrowUpSmall},
+    {nullptr, 1, 466, 20, 476, kKivArrowDownSmall},
+};
+
 EditorButtons editor_buttons;
 
 namespace {
@@ -69,16 +82,18 @@ void build_editor_screen() {
   paced_fade_in(kiv_palette(kKivGamePalette), 10);
 
   EditorButtons& b = editor_buttons;
-  b.new_map = make_button("N E W", 480, 10, 600, 35, kKivButtonFace);
-  b.save = make_button("S A V E", 480, 40, 600, 65, kKivButtonFace);
-  b.open = make_button("O P E N", 480, 70, 600, 95, kKivButtonFace);
-  b.exit = make_button("E X I T", 480, 100, 600, 125, kKivButtonFace);
-  b.grid = make_button(grid_caption(editor.grid_on), 480, 150, 600, 175, kKivButtonFace);
-  b.pretty = make_button(pretty_caption(editor.pretty_on), 480, 180, 600, 205, kKivButtonFace);
-  b.preferences = make_button("Preferences", 480, 220, 600, 245, kKivButtonFace);
-  b.replace = make_button("Replace", 480, 255, 600, 280, kKivButtonFace);
-  b.next_set = make_button(nullptr, 1, 455, 20, 465, kKivArrowUpSmall);
-  b.previous_set = make_button(nullptr, 1, 466, 20, 476, kKivArrowDownSmall);
+  b.new_map = make_button(kEditorButtons[kEditorNew]);
+  b.save = make_button(kEditorButtons[kEditorSave]);
+  b.open = make_button(kEditorButtons[kEditorOpen]);
+  b.exit = make_button(kEditorButtons[kEditorExit]);
+  b.grid = make_button(kEditorButtons[kEditorGrid]);
+  b.grid.set_caption(grid_caption(editor.grid_on));
+  b.pretty = make_button(kEditorButtons[kEditorPretty]);
+  b.pretty.set_caption(pretty_caption(editor.pretty_on));
+  b.preferences = make_button(kEditorButtons[kEditorPreferences]);
+  b.replace = make_button(kEditorButtons[kEditorReplace]);
+  b.next_set = make_button(kEditorButtons[kEditorNextSet]);
+  b.previous_set = make_button(kEditorButtons[kEditorPreviousSet]);
 
   // The right panel, its pattern anchored at the screen origin.
   fill_with_pattern(screen, 442, 0, 640, 480, kiv_bitmap(kKivEditorPattern));
@@ -116,9 +131,8 @@ void new_map() {
   reset_map(editor_map);
   copy_text(editor.map_name, sizeof editor.map_name, "Untitled.map");
   draw_name_box();
-  show_mouse(nullptr);
+  PointerHidden hidden;
   compose_maze();
-  show_mouse(screen);
 }
 
 void compose_maze() {
@@ -140,7 +154,7 @@ void compose_maze() {
 }
 
 void draw_palette() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   textprintf_ex(screen, font, 2, kPaletteLabelY, kTextColor, 0, "%d", editor.current_set);
   for (int i = 1; i <= kPaletteCells; ++i) {
     const int c = kPaletteCellWidth * i;
@@ -150,16 +164,14 @@ void draw_palette() {
     draw_tile(screen, code, c, kPaletteTop);
   }
   draw_selection_preview();
-  show_mouse(screen);
 }
 
 void draw_name_box() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   blit(kiv_bitmap(kKivButtonFace), screen, 0, 0, kNameBoxX1, kNameBoxY1,
        kNameBoxX2 - kNameBoxX1, kNameBoxY2 - kNameBoxY1);
   rect(screen, kNameBoxX1, kNameBoxY1, kNameBoxX2, kNameBoxY2, kFrameColor);
   char shown[kMapNameShown + 1];
   copy_text(shown, sizeof shown, editor.map_name);
   textout_ex(screen, font, shown, 450, 444, kTextColor, -1);
-  show_mouse(screen);
 }

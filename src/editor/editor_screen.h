@@ -6,6 +6,22 @@
 
 #include "widgets/button.h"
 
+// Where the ten buttons sit; Grid and Pretty take their captions from their flags.
+enum EditorButton {
+  kEditorNew,
+  kEditorSave,
+  kEditorOpen,
+  kEditorExit,
+  kEditorGrid,
+  kEditorPretty,
+  kEditorPreferences,
+  kEditorReplace,
+  kEditorNextSet,
+  kEditorPreviousSet,
+  kEditorButtonCount,
+};
+extern const ButtonSpec kEditorButtons[kEditorButtonCount];
+
 // The ten buttons, alive from the screen build until the editor is left.
 struct EditorButtons {
   Button new_map;

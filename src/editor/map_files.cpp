@@ -78,23 +78,26 @@ int (*ask_user)(const char*, const char*, const char*, const char*, const char*,
 
 void save_map() {
   recount_map(editor_map);
-  show_mouse(nullptr);
-  back_up_screen();
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    back_up_screen();
+  }
   copy_text(path_buffer, sizeof path_buffer, editor.map_name);
   if (choose_map_path("Save Map") && !store_map(path_buffer)) {
     ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
   }
-  show_mouse(nullptr);
-  restore_screen();
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    restore_screen();
+  }
   draw_name_box();
 }
 
 void open_map() {
-  show_mouse(nullptr);
-  back_up_screen();
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    back_up_screen();
+  }
   path_buffer[0] = '\0';
   if (choose_map_path("Open Map")) {
     // A short file replaces only the leading words it holds.
@@ -104,9 +107,10 @@ void open_map() {
       set_map_name_from_path(path_buffer);
     }
   }
-  show_mouse(nullptr);
-  restore_screen();
-  compose_maze();
-  show_mouse(screen);
+  {
+    PointerHidden hidden;
+    restore_screen();
+    compose_maze();
+  }
   draw_name_box();
 }

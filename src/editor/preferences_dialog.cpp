@@ -9,9 +9,21 @@
 #include "shell/shell.h"
 #include "widgets/button.h"
 
-namespace {
+const ButtonSpec kPreferencesButtons[kPreferencesButtonCount] = {
+    {"EXIT", 220, 100, 290, 125, kKivButtonFace},
+    {"Default", 220, 140, 290, 165, kKivButtonFace},
+    {nullptr, 300, 100, 320, 110, kKivArrowUpSmall},
+    {nullptr, 300, 111, 320, 121, kKivArrowDownSmall},
+};
 
-constexpr int kRowSpacing = 30;
+ButtonSpec preference_arrow(PreferencesButton first_row_arrow, int row) {
+  ButtonSpec spec = kPreferencesButtons[first_row_arrow];
+  spec.y1 += kPreferenceRowSpacing * row;
+  spec.y2 += kPreferenceRowSpacing * row;
+  return spec;
+}
+
+namespace {
 
 struct PreferenceButtons {
   Button up[kPreferenceRows];
@@ -23,12 +35,11 @@ struct PreferenceButtons {
 PreferenceButtons create_buttons() {
   PreferenceButtons b;
   for (int r = 0; r < kPreferenceRows; ++r) {
-    const int y = kRowSpacing * r;
-    b.up[r] = make_button(nullptr, 300, 100 + y, 320, 110 + y, kKivArrowUpSmall);
-    b.down[r] = make_button(nullptr, 300, 111 + y, 320, 121 + y, kKivArrowDownSmall);
+    b.up[r] = make_button(preference_arrow(kPreferencesFirstUp, r));
+    b.down[r] = make_button(preference_arrow(kPreferencesFirstDown, r));
   }
-  b.exit = make_button("EXIT", 220, 100, 290, 125, kKivButtonFace);
-  b.defaults = make_button("Default", 220, 140, 290, 165, kKivButtonFace);
+  b.exit = make_button(kPreferencesButtons[kPreferencesExit]);
+  b.defaults = make_button(kPreferencesButtons[kPreferencesDefault]);
   return b;
 }
 
@@ -38,7 +49,7 @@ void draw_row_pictures() {
   for (int r = 0; r < kPreferenceRows; ++r) {
     const int code = r == kMonsterRow ? kHomeMarker : kItemKindZero + r + 1;
     BITMAP* picture = tile_bitmap(code);
-    if (picture) draw_sprite(screen, picture, 370, 101 + kRowSpacing * r);
+    if (picture) draw_sprite(screen, picture, 370, 101 + kPreferenceRowSpacing * r);
   }
 }
 
@@ -67,16 +78,15 @@ void draw_dialog(PreferenceButtons& b) {
 }  // namespace
 
 void draw_preference_values() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   correct_preference_values(editor_map);
   for (int r = 0; r < kPreferenceRows; ++r) {
-    const int y = kRowSpacing * r;
+    const int y = kPreferenceRowSpacing * r;
     // The value's box shows the panel's own pattern behind the number.
     fill_with_pattern(screen, 322, 105 + y, 365, 115 + y, kiv_bitmap(kKivEditorPattern));
     textprintf_ex(screen, font, 325, 106 + y, kTextColor, -1, "%4d",
                   preference_value(editor_map, r));
   }
-  show_mouse(screen);
 }
 
 void run_preferences_dialog() {
@@ -111,7 +121,6 @@ void run_preferences_dialog() {
     yield_pass();
   }
 
-  show_mouse(nullptr);
+  PointerHidden hidden;
   restore_screen();
-  show_mouse(screen);
 }

@@ -4,11 +4,20 @@
 
 #include <allegro.h>
 
+#include <cstring>
+
 #include "records/high_score_table.h"
 #include "resources/resources.h"
 #include "resources/sound_cues.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
+#include "widgets/focus.h"
+#include "widgets/menu_input.h"
+
+const ButtonSpec kScoresButtons[kScoresButtonCount] = {
+    {"E x i t", 100, 420, 300, 450, kKivButtonFace},
+    {"R e s e t", 340, 420, 540, 450, kKivButtonFace},
+};
 
 namespace {
 
@@ -27,6 +36,20 @@ constexpr int kRowHeight = 20;
 constexpr int kPlaceX = 55;
 constexpr int kScoreX = 380;
 constexpr int kLevelX = 460;
+
+// The moves of the name entry: the arrows, and a device's press and back
+// (input that is no key; the keyboard's Return, Space and ESC type as ever).
+bool name_move_for(const MenuKey& input, NameMove& move) {
+  switch (input.action) {
+    case kMenuUp: move = kNameTurnUp; return true;
+    case kMenuDown: move = kNameTurnDown; return true;
+    case kMenuRight: move = kNameMoveOn; return true;
+    case kMenuLeft: move = kNameGoBack; return true;
+    case kMenuPress: move = kNameMoveOn; return input.key == 0;
+    case kMenuBack: move = kNameGoBack; return input.key == 0;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -58,25 +81,50 @@ void enter_high_score_name() {
   FONT* text_font = kiv_font(kKivTextFont);
   textout_ex(screen, text_font, "_", kNameX, kNameY, kTextColor, kFieldColor);
 
+  // The arrows (and a pad) enter the name a letter at a time; while a letter
+  // is turned, the cursor underlines it instead of following the name.
+  // An arrow still held from play moves nothing until it is let go.
+  bool turning = false;
+  bool moves_armed = !menu_move_held();
   for (;;) {
-    while (!keypressed()) yield_pass();
-    int character = readkey() & 0xff;
-    // BACKSPACE and ENTER are read from the key states, not from the character.
-    NameKey result = edit_high_score_name(name, kPathBufferSize, character, key[KEY_BACKSPACE] != 0,
-                                          key[KEY_ENTER] != 0);
+    MenuKey input;
+    for (;;) {
+      if (!menu_move_held()) moves_armed = true;
+      if (read_menu_key(input)) break;
+      yield_pass();
+    }
+    const bool was_turning = turning;
+    NameMove move;
+    NameKey result;
+    if (name_move_for(input, move)) {
+      if (!moves_armed && is_menu_move(input.action)) continue;
+      result = move_in_high_score_name(name, kPathBufferSize, turning, move);
+    } else {
+      // BACKSPACE and ENTER are read from the key states, not from the character.
+      result = edit_high_score_name(name, kPathBufferSize, input.key & 0xff,
+                                    key[KEY_BACKSPACE] != 0, key[KEY_ENTER] != 0);
+      if (result == kNameAppended || result == kNameErased) turning = false;
+    }
     if (result == kNameDone) break;
     // The key click sounds even with sound switched off.
-    if (result == kNameAppended || result == kNameErased) play_cue(kCueKeyClick);
-    if (result == kNameErased)
+    if (result == kNameAppended || result == kNameErased || result == kNameTurned)
+      play_cue(kCueKeyClick);
+    if (result == kNameErased || was_turning || turning)
       rectfill(screen, kFieldX1 + 1, kFieldY1 + 1, kFieldX2 - 1, kFieldY2 - 1, kFieldColor);
     textout_ex(screen, text_font, name, kNameX, kNameY, kTextColor, kFieldColor);
-    textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,
-               kFieldColor);
+    if (turning) {
+      const char* letter = name + strnlen(name, kPathBufferSize) - 1;
+      const int last = text_length(text_font, name) - text_length(text_font, letter);
+      textout_ex(screen, text_font, "_", kNameX + last, kNameY, kTextColor, -1);
+    } else {
+      textout_ex(screen, text_font, "_", kNameX + text_length(text_font, name), kNameY, kTextColor,
+                 kFieldColor);
+    }
   }
 }
 
 void draw_high_score_table() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   clear_to_color(screen, 0);
   fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
@@ -94,28 +142,31 @@ void draw_high_score_table() {
     textout_ex(screen, text_font, format_score(entry.score), kScoreX, y, kTextColor, -1);
     textout_ex(screen, text_font, format_level(entry.level), kLevelX, y, kTextColor, -1);
   }
-  show_mouse(screen);
 }
 
 void run_high_score_screen() {
   play_random_tune();
-  Button exit_button = make_button("E x i t", 100, 420, 300, 450, kKivButtonFace);
-  Button reset_button = make_button("R e s e t", 340, 420, 540, 450, kKivButtonFace);
+  Button exit_button = make_button(kScoresButtons[kScoresExit]);
+  Button reset_button = make_button(kScoresButtons[kScoresReset]);
   draw_high_score_table();
   exit_button.draw();
   reset_button.draw();
 
+  Button* const focus_order[] = {&exit_button, &reset_button};
+  MenuFocus focus;
+  start_focus(focus, focus_order, kScoresButtonCount);
   bool escape_seen_up = false;
   for (;;) {
-    if (exit_button.poll()) break;
-    if (reset_button.poll()) {
+    const int pressed = focus_pass(focus);
+    if (pressed == kScoresExit || exit_button.poll()) break;
+    if (pressed == kScoresReset || reset_button.poll()) {
       // At once and without a question, on disk as well.
       reset_high_scores();
       save_high_scores(false);  // the player's reset is not undone by the old file
       draw_high_score_table();
       exit_button.draw();
       reset_button.draw();
-    } else if (escape_pressed(escape_seen_up)) {
+    } else if (menu_back_pressed(escape_seen_up)) {
       break;
     }
     yield_pass();

@@ -2,6 +2,11 @@
 // high-score screen.
 #pragma once
 
+#include "widgets/button.h"
+
+enum HighScoreButton { kScoresExit, kScoresReset, kScoresButtonCount };
+extern const ButtonSpec kScoresButtons[kScoresButtonCount];
+
 // After every game: may ask for a name and show the table.
 void insert_high_score(int score, int level);
 void enter_high_score_name();

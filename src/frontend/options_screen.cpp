@@ -10,8 +10,25 @@
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
+#include "widgets/focus.h"
+#include "widgets/menu_input.h"
 
 const char* const difficulty_names[3] = {"Easy", "Normal", "Hard"};
+
+const ButtonSpec kOptionsButtons[kOptionsButtonCount] = {
+    {"E x i t", 215, 400, 425, 430, kKivButtonFace},
+    {nullptr, 80, 100, 290, 130, kKivButtonFace},  // Sound On / Sound Off
+    {nullptr, 350, 100, 560, 130, kKivButtonFace},
+    {nullptr, 80, 200, 110, 230, kKivArrowLeft},
+    {nullptr, 111, 200, 259, 230, kKivButtonFace},
+    {nullptr, 260, 200, 290, 230, kKivArrowRight},
+    {nullptr, 350, 200, 380, 230, kKivArrowLeft},
+    {nullptr, 381, 200, 529, 230, kKivButtonFace},
+    {nullptr, 530, 200, 560, 230, kKivArrowRight},
+    {nullptr, 215, 300, 245, 330, kKivArrowLeft},
+    {nullptr, 246, 300, 394, 330, kKivButtonFace},
+    {nullptr, 395, 300, 425, 330, kKivArrowRight},
+};
 
 bool raise_volume(int& volume) {
   if (volume >= kVolumeMax) return false;
@@ -61,7 +78,7 @@ void show_difficulty(Button& readout) {
 }
 
 void draw_options_page() {
-  show_mouse(nullptr);
+  PointerHidden hidden;
   clear_bitmap(screen);
   fill_with_pattern(screen, 0, 0, SCREEN_W, SCREEN_H, kiv_bitmap(kKivMenuPattern));
   rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1, kFrameColor);
@@ -70,7 +87,42 @@ void draw_options_page() {
   textout_centre_ex(screen, heading, "Sound Volume", 195, 160, kTextColor, -1);
   textout_centre_ex(screen, heading, "Music Volume", 455, 160, kTextColor, -1);
   textout_centre_ex(screen, heading, "Difficulty level", SCREEN_W / 2, 260, kTextColor, -1);
-  show_mouse(screen);
+}
+
+// What the keyboard reaches, in visual order: each value stands for its
+// row, its arrows are pressed with Left and Right.
+constexpr OptionsButton kFocusOrder[] = {
+    kOptionsSoundSwitch,  kOptionsMusicSwitch,       kOptionsSoundReadout,
+    kOptionsMusicReadout, kOptionsDifficultyReadout, kOptionsExit,
+};
+constexpr int kFocusStops = sizeof kFocusOrder / sizeof kFocusOrder[0];
+
+// The -/+ button beside a read-out, or -1 for a button with no value.
+int arrow_beside(OptionsButton b, MenuAction action) {
+  const bool up = action == kMenuRight;
+  switch (b) {
+    case kOptionsSoundReadout: return up ? kOptionsSoundUp : kOptionsSoundDown;
+    case kOptionsMusicReadout: return up ? kOptionsMusicUp : kOptionsMusicDown;
+    case kOptionsDifficultyReadout: return up ? kOptionsDifficultyUp : kOptionsDifficultyDown;
+    default: return -1;
+  }
+}
+
+// A button pressed from the keyboard this pass, as a click would press it:
+// Return or Space the focused one; Left or Right on a value its arrow, on a
+// switch the switch. Returns kNoFocus when none was.
+int options_key_press(MenuFocus& focus, Button* buttons) {
+  const MenuAction action = take_focus_action(focus);
+  const bool sideways = action == kMenuLeft || action == kMenuRight;
+  const OptionsButton focused = focus.current == kNoFocus ? kOptionsExit : kFocusOrder[focus.current];
+  if (sideways && focused != kOptionsExit) {
+    const int arrow = arrow_beside(focused, action);
+    const int target = arrow >= 0 ? arrow : focused;
+    press_from_keys(buttons[target], action);
+    return target;
+  }
+  const int pressed = apply_focus_action(focus, action);
+  return pressed == kNoFocus ? kNoFocus : kFocusOrder[pressed];
 }
 
 }  // namespace
@@ -80,41 +132,43 @@ void run_options_screen() {
   paced_fade_out(kFadeOutSpeed);
 
   // The captions show the present settings from the start.
-  Button exit_button = make_button("E x i t", 215, 400, 425, 430, kKivButtonFace);
-  Button sound_switch =
-      make_button(settings.sound_on ? "Sound On" : "Sound Off", 80, 100, 290, 130, kKivButtonFace);
-  Button music_switch =
-      make_button(settings.music_on ? "Music On" : "Music Off", 350, 100, 560, 130, kKivButtonFace);
-  Button sound_down = make_button(nullptr, 80, 200, 110, 230, kKivArrowLeft);
+  Button buttons[kOptionsButtonCount];
+  for (int i = 0; i < kOptionsButtonCount; ++i) buttons[i] = make_button(kOptionsButtons[i]);
+  Button& sound_switch = buttons[kOptionsSoundSwitch];
+  Button& music_switch = buttons[kOptionsMusicSwitch];
+  Button& sound_readout = buttons[kOptionsSoundReadout];
+  Button& music_readout = buttons[kOptionsMusicReadout];
+  Button& difficulty_readout = buttons[kOptionsDifficultyReadout];
+  sound_switch.set_caption(settings.sound_on ? "Sound On" : "Sound Off");
+  music_switch.set_caption(settings.music_on ? "Music On" : "Music Off");
   std::snprintf(path_buffer, kPathBufferSize, "%d", settings.sound_volume);
-  Button sound_readout = make_button(path_buffer, 111, 200, 259, 230, kKivButtonFace);
-  Button sound_up = make_button(nullptr, 260, 200, 290, 230, kKivArrowRight);
-  Button music_down = make_button(nullptr, 350, 200, 380, 230, kKivArrowLeft);
+  sound_readout.set_caption(path_buffer);
   std::snprintf(path_buffer, kPathBufferSize, "%d", settings.music_volume);
-  Button music_readout = make_button(path_buffer, 381, 200, 529, 230, kKivButtonFace);
-  Button music_up = make_button(nullptr, 530, 200, 560, 230, kKivArrowRight);
-  Button difficulty_down = make_button(nullptr, 215, 300, 245, 330, kKivArrowLeft);
-  Button difficulty_readout =
-      make_button(difficulty_names[settings.difficulty], 246, 300, 394, 330, kKivButtonFace);
-  Button difficulty_up = make_button(nullptr, 395, 300, 425, 330, kKivArrowRight);
+  music_readout.set_caption(path_buffer);
+  difficulty_readout.set_caption(difficulty_names[settings.difficulty]);
 
   draw_options_page();
-  Button* all[] = {&exit_button,   &sound_switch,    &music_switch,       &sound_down,
-                   &sound_readout, &sound_up,        &music_down,         &music_readout,
-                   &music_up,      &difficulty_down, &difficulty_readout, &difficulty_up};
-  for (Button* b : all) b->draw();
-  show_mouse(nullptr);
-  paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
-  show_mouse(screen);
+  for (Button& b : buttons) b.draw();
+  {
+    PointerHidden hidden;
+    paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
+  }
+
+  Button* focus_order[kFocusStops];
+  for (int i = 0; i < kFocusStops; ++i) focus_order[i] = &buttons[kFocusOrder[i]];
+  MenuFocus focus;
+  start_focus(focus, focus_order, kFocusStops);
 
   // At most one click per pass, in this order; ESC does nothing here.
   for (;;) {
-    if (exit_button.poll()) {
+    const int pressed = options_key_press(focus, buttons);
+    auto chosen = [pressed, &buttons](int b) { return pressed == b || buttons[b].poll(); };
+    if (chosen(kOptionsExit)) {
       break;
-    } else if (sound_switch.poll()) {
+    } else if (chosen(kOptionsSoundSwitch)) {
       sound_switch.set_caption(toggle_switch(settings.sound_on) ? "Sound On" : "Sound Off");
       sound_switch.draw();
-    } else if (music_switch.poll()) {
+    } else if (chosen(kOptionsMusicSwitch)) {
       if (toggle_switch(settings.music_on)) {
         play_random_tune();
         music_switch.set_caption("Music On");
@@ -123,17 +177,17 @@ void run_options_screen() {
         music_switch.set_caption("Music Off");
       }
       music_switch.draw();
-    } else if (sound_up.poll()) {
+    } else if (chosen(kOptionsSoundUp)) {
       if (raise_volume(settings.sound_volume)) show_volume(sound_readout, settings.sound_volume);
-    } else if (sound_down.poll()) {
+    } else if (chosen(kOptionsSoundDown)) {
       if (lower_volume(settings.sound_volume)) show_volume(sound_readout, settings.sound_volume);
-    } else if (music_up.poll()) {
+    } else if (chosen(kOptionsMusicUp)) {
       if (raise_volume(settings.music_volume)) show_volume(music_readout, settings.music_volume);
-    } else if (music_down.poll()) {
+    } else if (chosen(kOptionsMusicDown)) {
       if (lower_volume(settings.music_volume)) show_volume(music_readout, settings.music_volume);
-    } else if (difficulty_up.poll()) {
+    } else if (chosen(kOptionsDifficultyUp)) {
       if (raise_difficulty(settings.difficulty)) show_difficulty(difficulty_readout);
-    } else if (difficulty_down.poll()) {
+    } else if (chosen(kOptionsDifficultyDown)) {
       if (lower_difficulty(settings.difficulty)) show_difficulty(difficulty_readout);
     }
     yield_pass();

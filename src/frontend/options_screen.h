@@ -1,6 +1,27 @@
 // The options screen: sound and music switches, their volumes and the difficulty.
 #pragma once
 
+#include "widgets/button.h"
+
+// The buttons, in the order the screen polls them. The switches and read-outs
+// take their captions from the settings.
+enum OptionsButton {
+  kOptionsExit,
+  kOptionsSoundSwitch,
+  kOptionsMusicSwitch,
+  kOptionsSoundDown,
+  kOptionsSoundReadout,
+  kOptionsSoundUp,
+  kOptionsMusicDown,
+  kOptionsMusicReadout,
+  kOptionsMusicUp,
+  kOptionsDifficultyDown,
+  kOptionsDifficultyReadout,
+  kOptionsDifficultyUp,
+  kOptionsButtonCount,
+};
+extern const ButtonSpec kOptionsButtons[kOptionsButtonCount];
+
 constexpr int kVolumeStep = 10;
 constexpr int kVolumeMin = 0;
 constexpr int kVolumeMax = 250;

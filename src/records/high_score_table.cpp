@@ -179,11 +179,21 @@ int place_high_score(HighScoreTable& table, int score, int level) {
   return place;
 }
 
+namespace {
+
+// The characters a name may hold in a buffer of `size` bytes.
+int name_limit(std::size_t size) {
+  int limit = kHighScoreNameMax;
+  if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
+  return limit;
+}
+
+}  // namespace
+
 NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
                              bool enter_down) {
   std::size_t length = strnlen(name, size);
-  int limit = kHighScoreNameMax;
-  if (static_cast<int>(size) - 1 < limit) limit = static_cast<int>(size) - 1;
+  const int limit = name_limit(size);
   if (character >= kFirstPrintable && character <= kLastPrintable &&
       static_cast<int>(length) < limit) {
     name[length] = static_cast<char>(character);
@@ -195,6 +205,51 @@ NameKey edit_high_score_name(char* name, std::size_t size, int character, bool b
     return kNameErased;
   }
   if (enter_down) return kNameDone;
+  return kNameUnchanged;
+}
+
+const char kNameLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+
+char turn_name_letter(char letter, int step) {
+  const int count = static_cast<int>(sizeof kNameLetters - 1);
+  const char* at = letter ? std::strchr(kNameLetters, letter) : nullptr;
+  if (!at) return step > 0 ? kNameLetters[0] : kNameLetters[count - 1];
+  const int index = static_cast<int>(at - kNameLetters);
+  return kNameLetters[((index + step) % count + count) % count];
+}
+
+NameKey move_in_high_score_name(char* name, std::size_t size, bool& turning, NameMove move) {
+  const int length = static_cast<int>(strnlen(name, size));
+  switch (move) {
+    case kNameTurnUp:
+    case kNameTurnDown: {
+      const int step = move == kNameTurnUp ? 1 : -1;
+      if (!turning && length < name_limit(size)) {
+        // A new letter at the free place; a full name turns its last.
+        name[length] = turn_name_letter('\0', step);
+        name[length + 1] = '\0';
+        turning = true;
+        return kNameTurned;
+      }
+      if (length == 0) return kNameUnchanged;
+      name[length - 1] = turn_name_letter(name[length - 1], step);
+      turning = true;
+      return kNameTurned;
+    }
+    case kNameMoveOn:
+      turning = false;
+      return kNameUnchanged;
+    case kNameGoBack:
+      if (!turning) {
+        turning = length > 0;
+        return kNameUnchanged;
+      }
+      // Back from a letter: it goes, and the cursor stands on the one before.
+      name[length - 1] = '\0';
+      turning = length > 1;
+      return kNameErased;
+  }
   return kNameUnchanged;
 }
 

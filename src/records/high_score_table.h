@@ -47,12 +47,24 @@ enum NameKey {
   kNameUnchanged,
   kNameAppended,  // a printable character was added (key click)
   kNameErased,    // BACKSPACE took the last one off (key click)
+  kNameTurned,    // the letter under the cursor turned to the next or previous (key click)
   kNameDone,      // ENTER
 };
 // Applies one key of the name entry to `name` (a buffer of `size` bytes):
 // `character` is the low byte from the keyboard buffer, the flags are the key states.
 NameKey edit_high_score_name(char* name, std::size_t size, int character, bool backspace_down,
                              bool enter_down);
+
+// The name entered without typing, a letter at a time as on a pad: the
+// cursor turns the letter under it through kNameLetters, moves on past it or
+// goes back. `turning` is true while the cursor stands on the name's last
+// letter, false while it stands on the free place after the name.
+extern const char kNameLetters[];  // A-Z, 0-9, space and the text font's punctuation
+enum NameMove { kNameTurnUp, kNameTurnDown, kNameMoveOn, kNameGoBack };
+NameKey move_in_high_score_name(char* name, std::size_t size, bool& turning, NameMove move);
+// The letter `step` places from `letter` along kNameLetters, round at the
+// ends; from a letter not in it, up starts at the first and down at the last.
+char turn_name_letter(char letter, int step);
 
 // The three texts of a table row, each formatted into the path buffer.
 const char* format_place_and_name(int place, const char* name);

@@ -52,14 +52,14 @@ void yield_tracking_pass() {
   }
 }
 
-bool escape_pressed(bool& seen_up) {
-  if (!key[KEY_ESC]) {
-    seen_up = true;
-    return false;
+void (*sub_screen_hook)(void (*run_screen)()) = nullptr;
+
+void run_sub_screen(void (*run_screen)()) {
+  if (sub_screen_hook) {
+    sub_screen_hook(run_screen);
+  } else {
+    run_screen();
   }
-  if (!seen_up) return false;
-  while (key[KEY_ESC]) yield_pass();
-  return true;
 }
 
 namespace {

@@ -39,14 +39,12 @@ void yield_pass();
 void yield_tracking_pass();
 extern void (*pass_hook)();
 
+// Runs a screen opened from another (a menu's command). Tests install a hook
+// here to see which screen a command opens without running it.
+void run_sub_screen(void (*run_screen)());
+extern void (*sub_screen_hook)(void (*run_screen)());
+
 // Saves the whole visible screen with the current palette as a PCX file,
 // carefully (see write_file_safely): the old file stays when the new one
 // cannot be written whole, and one the player may not write is left alone.
 void save_screenshot(const char* name);
-
-// ESC as a screen's way out: true once a press of ESC that began while the
-// screen was shown has been released. `seen_up` starts false on entering the
-// screen and after every sub-screen, so a key still held from the screen
-// before is not taken; waiting for the release keeps the caller from seeing
-// it too. One press leaves one screen.
-bool escape_pressed(bool& seen_up);

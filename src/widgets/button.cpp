@@ -18,6 +18,16 @@ void click() {
   if (settings.sound_on) play_cue(kCueClick);
 }
 
+constexpr int kFocusInset = 3;  // one pixel of face between the bevel and the frame
+
+// The keyboard's focus: a second, inner bevel turned the other way round, so
+// the button reads as framed in the game's own relief.
+void draw_focus_frame(int x1, int y1, int x2, int y2, int top_left, int bottom_right) {
+  const int inset = kFocusInset;
+  rect(screen, x1 + inset, y1 + inset, x2 - inset, y2 - inset, bottom_right);
+  rect(screen, x1 + inset + 1, y1 + inset + 1, x2 - inset - 1, y2 - inset - 1, top_left);
+}
+
 }  // namespace
 
 Button::Button(const char* caption_text, int left, int top, int right, int bottom, int shadow,
@@ -31,10 +41,14 @@ Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face
   return Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
 }
 
+Button make_button(const ButtonSpec& spec) {
+  return make_button(spec.caption, spec.x1, spec.y1, spec.x2, spec.y2, spec.face);
+}
+
 void Button::set_caption(const char* text) { copy_text(caption, sizeof caption, text); }
 
 void Button::draw() {
-  show_mouse(NULL);
+  PointerHidden hidden;
   if (caption[0] == '\0') {
     // An arrow face shows 1:1 from its corner; the bevel covers its edges.
     blit(face, screen, 0, 0, x1, y1, x2 - x1, y2 - y1);
@@ -49,7 +63,7 @@ void Button::draw() {
   if (caption[0] != '\0') {
     textout_centre_shadow(screen, caption_font(), caption, x, y, top_left, bottom_right);
   }
-  show_mouse(screen);
+  if (focused) draw_focus_frame(x1, y1, x2, y2, top_left, bottom_right);
 }
 
 bool Button::poll() {
@@ -74,6 +88,16 @@ bool Button::poll() {
   pressed = 0;
   draw();
   return released_over;
+}
+
+bool Button::press_from_keys(bool (*held)()) {
+  pressed = -1;
+  draw();
+  click();
+  while (held()) yield_pass();
+  pressed = 0;
+  draw();
+  return true;
 }
 
 bool mouse_in_rect(int x1, int y1, int x2, int y2) {

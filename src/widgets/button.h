@@ -3,6 +3,15 @@
 
 #include <allegro.h>
 
+// Where a screen's button sits and what it shows: one row of the screen's
+// table. A null caption shows only the face (arrows) or is set when the
+// button is made (read-outs whose caption is a setting).
+struct ButtonSpec {
+  const char* caption;
+  int x1, y1, x2, y2;  // inclusive rectangle on the screen
+  int face;            // kiv.dat object filling the button
+};
+
 struct Button {
   int x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // inclusive rectangle on the screen
   int shadow_color = 0;      // bottom/right bevel and caption shadow when released
@@ -10,6 +19,7 @@ struct Button {
   BITMAP* face = nullptr;    // fill of the button, borrowed from a datafile
   char caption[28] = {};     // at most 27 characters; empty shows only the face
   int pressed = 0;           // 0 released, -1 pressed
+  bool focused = false;      // the keyboard's focus frame shows inside the bevel
 
   // Buttons are values: a screen keeps them as locals or in its own record,
   // so they go when it is left.
@@ -19,11 +29,25 @@ struct Button {
   void draw();
   // Tracks a press of the left mouse button; true when it is released over the button.
   bool poll();
+  // The keyboard's press: pressed with a click at once, released and counted
+  // when `held` turns false, as a click is when the mouse button comes up.
+  bool press_from_keys(bool (*held)());
   void set_caption(const char* text);
 };
 
 // A button in the usual bevel colours with kiv.dat object `face` as its fill.
 Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face);
+Button make_button(const ButtonSpec& spec);
+
+// Hides the pointer for the scope of a drawing to the screen and shows it
+// again on leaving, as a show_mouse(NULL) ... show_mouse(screen) pair does.
+class PointerHidden {
+ public:
+  PointerHidden() { show_mouse(nullptr); }
+  ~PointerHidden() { show_mouse(screen); }
+  PointerHidden(const PointerHidden&) = delete;
+  PointerHidden& operator=(const PointerHidden&) = delete;
+};
 
 // True when the pointer lies strictly inside the rectangle.
 bool mouse_in_rect(int x1, int y1, int x2, int y2);

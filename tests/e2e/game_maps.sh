@@ -42,6 +42,13 @@ start_custom_map() {
   press_key Return
 }
 
+# Inside the alert box Custom Game shows over the menu, clear of the pointer
+# left on Custom Game and of the menu's focus.
+ALERT="80 40 340 215"
+alert_shown() {  # CAPTURE: the alert covers what the menu and the selector showed there
+  differs "$WORK/menu.rgb" "$1" $ALERT && differs "$WORK/.selector.rgb" "$1" $ALERT
+}
+
 # The playfield (the maze is drawn at 20,20), and the quit question's first
 # words (written from 100,200): on the corridor maze only still walls lie there.
 PLAYFIELD="440 440 20 20"

@@ -6,7 +6,7 @@
 #   e2e_setup                       # scratch copy of RUN_DIR, cd into it, Xvfb started
 #   start_game                      # ./gloomhaunt in the scratch dir, console captured
 #   wait_title_screen               # window up and the title loop running
-#   click 80 302                    # EXIT
+#   click_button $TITLE_EXIT        # EXIT
 #   wait_exit                       # sets GAME_STATUS
 #   expect_eq 0 "$GAME_STATUS" "exit status"
 #   e2e_pass

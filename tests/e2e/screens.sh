@@ -12,24 +12,26 @@ capture() {
 rgb() { pixel_rgb "$SHOT" "$1" "$2"; }
 
 # Each screen by its frame colour 142 at (0,0) and the highlight 142 on the
-# top-left corners of its buttons, with the shadow 157 elsewhere.
-is_menu() {  # Start Game (200,140)-(440,170) and Previous Menu (200,340)-(440,370)
-  local frame
+# top-left corners of its buttons, with the shadow 157 elsewhere: a button's
+# top-right corner ends in the shadow colour, as its bottom-right does.
+is_menu() {  # Start Game and Previous Menu
+  local frame s=($MENU_START_GAME) p=($MENU_PREVIOUS_MENU)
   frame=$(rgb 0 0)
-  [ "$(rgb 200 140)" = "$frame" ] && [ "$(rgb 200 340)" = "$frame" ] &&
-    [ "$(rgb 440 370)" != "$frame" ] && [ "$(rgb 440 370)" = "$(rgb 440 140)" ]
+  [ "$(rgb "${s[0]}" "${s[1]}")" = "$frame" ] && [ "$(rgb "${p[0]}" "${p[1]}")" = "$frame" ] &&
+    [ "$(rgb "${p[2]}" "${p[3]}")" != "$frame" ] &&
+    [ "$(rgb "${p[2]}" "${p[3]}")" = "$(rgb "${s[2]}" "${s[1]}")" ]
 }
-is_high_scores() {  # Exit (100,420)-(300,450) and Reset (340,420)-(540,450)
-  local frame
+is_high_scores() {  # Exit and Reset, and no Start Game
+  local frame e=($SCORES_EXIT) r=($SCORES_RESET) s=($MENU_START_GAME)
   frame=$(rgb 0 0)
-  [ "$(rgb 100 420)" = "$frame" ] && [ "$(rgb 340 420)" = "$frame" ] &&
-    [ "$(rgb 540 450)" != "$frame" ] && [ "$(rgb 200 140)" != "$frame" ]
+  [ "$(rgb "${e[0]}" "${e[1]}")" = "$frame" ] && [ "$(rgb "${r[0]}" "${r[1]}")" = "$frame" ] &&
+    [ "$(rgb "${r[2]}" "${r[3]}")" != "$frame" ] && [ "$(rgb "${s[0]}" "${s[1]}")" != "$frame" ]
 }
-is_options() {  # Exit (215,400)-(425,430), Sound switch (80,100)-(290,130), Music down (350,200)
-  local frame
+is_options() {  # Exit, the sound switch and the music volume's left arrow
+  local frame e=($OPTIONS_EXIT) w=($OPTIONS_SOUND_SWITCH) m=($OPTIONS_MUSIC_DOWN)
   frame=$(rgb 0 0)
-  [ "$(rgb 215 400)" = "$frame" ] && [ "$(rgb 80 100)" = "$frame" ] &&
-    [ "$(rgb 350 200)" = "$frame" ] && [ "$(rgb 425 430)" != "$frame" ]
+  [ "$(rgb "${e[0]}" "${e[1]}")" = "$frame" ] && [ "$(rgb "${w[0]}" "${w[1]}")" = "$frame" ] &&
+    [ "$(rgb "${m[0]}" "${m[1]}")" = "$frame" ] && [ "$(rgb "${e[2]}" "${e[3]}")" != "$frame" ]
 }
 
 # wait_for_screen CHECK: until the screen passes the check and has settled:

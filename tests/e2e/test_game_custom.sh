@@ -7,11 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
 
-# Inside the alert box, clear of the pointer left on Custom Game.
-ALERT="80 40 340 215"
-alert_shown() {  # CAPTURE: the alert covers what the menu and the selector showed there
-  differs "$WORK/menu.rgb" "$1" $ALERT && differs "$WORK/.selector.rgb" "$1" $ALERT
-}
 menu_back() { same_region "$WORK/menu.rgb" "$1" $ALERT; }
 
 e2e_setup

@@ -3,8 +3,8 @@
 # lines, the exit status, "kiv.hsc" and the F10 screenshot.
 source "$(dirname "$0")/lib.sh"
 
-EXIT_X=80 EXIT_Y=302      # middle of the EXIT button (10,290)-(150,315)
-GAME_X1=10 GAME_Y1=230 GAME_X2=150 GAME_Y2=255   # the GAME button's outer bevel lines
+read -r GAME_X1 GAME_Y1 GAME_X2 GAME_Y2 <<<"$TITLE_GAME"  # the GAME button's outer bevel lines
+GAME_MIDDLE_X=$(((GAME_X1 + GAME_X2) / 2)) GAME_MIDDLE_Y=$(((GAME_Y1 + GAME_Y2) / 2))
 
 # The start-up lines up to the title screen; the sound lines depend on the machine.
 check_startup_lines() {
@@ -66,11 +66,11 @@ e2e_setup
 run_to_title
 # Clicks on GAME's outer bevel lines do nothing: had the menu opened, the
 # EXIT click below would land on the menu and the game would not end.
-click 80 $GAME_Y1
-click $GAME_X1 242
-click $GAME_X2 242
-click 80 $GAME_Y2
-click $EXIT_X $EXIT_Y
+click $GAME_MIDDLE_X $GAME_Y1
+click $GAME_X1 $GAME_MIDDLE_Y
+click $GAME_X2 $GAME_MIDDLE_Y
+click $GAME_MIDDLE_X $GAME_Y2
+click_button $TITLE_EXIT
 wait_exit
 expect_eq 0 "$GAME_STATUS" "exit status after EXIT"
 check_startup_lines

@@ -29,7 +29,7 @@ TEST_F(EditorTest, ReplaceOkAtOnceTurnsBlankFloorIntoDots) {
       if (tile == kBlankFloor) tile = kFirstDot;
 
   std::vector<InputStep> s;
-  add_click(s, 280, 222);  // OK
+  add_click(s, kReplaceButtons[kReplaceOk]);
   script(s);
   editor.pretty_on = 0;
   run_replace_dialog();
@@ -77,14 +77,14 @@ TEST(ReplaceRule, ChoicesWrapBothWays) {
 TEST_F(EditorTest, ReplaceDialogArrowsPreviewsAndCancel) {
   editor_map.tiles[0][0] = 205;
   std::vector<InputStep> s;
-  add_click(s, 360, 215);  // Old up: 11 wraps to 0, walls of set 0
-  add_click(s, 360, 256);  // New down: 7 to 6, walls of set 6
+  add_click(s, kReplaceButtons[kReplaceOldUp]);  // Old up: 11 wraps to 0, walls of set 0
+  add_click(s, kReplaceButtons[kReplaceNewDown]);  // New down: 7 to 6, walls of set 6
   s.push_back(nothing());  // the previews are redrawn after the release
   add_check(s, [] {
     EXPECT_EQ(getpixel(screen, 385, 215), stand_in_tile_color(0, 1));
     EXPECT_EQ(getpixel(screen, 385, 245), stand_in_tile_color(6, 1));
   });
-  add_click(s, 280, 252);  // Cancel
+  add_click(s, kReplaceButtons[kReplaceCancel]);
   script(s);
   editor.pretty_on = 0;
   run_replace_dialog();
@@ -127,10 +127,10 @@ TEST_F(EditorTest, PreferencesCorrectOnOpeningRecountAndStep) {
     EXPECT_EQ(editor_map.item_values[5], 2000);
     EXPECT_EQ(editor_map.monster_count, 20);
   });
-  add_click(s, 310, 345);  // monster count up: 20 wraps to 1
-  add_click(s, 310, 135);  // kind 2 up: 20 to 25
-  add_click(s, 310, 176);  // kind 3 down: 20 to 15
-  add_click(s, 255, 112);  // EXIT
+  add_click(s, preference_arrow(kPreferencesFirstUp, kMonsterRow));  // monster count up: 20 wraps to 1
+  add_click(s, preference_arrow(kPreferencesFirstUp, 1));  // kind 2 up: 20 to 25
+  add_click(s, preference_arrow(kPreferencesFirstDown, 2));  // kind 3 down: 20 to 15
+  add_click(s, kPreferencesButtons[kPreferencesExit]);
   script(s);
   run_preferences_dialog();
 
@@ -149,8 +149,8 @@ TEST_F(EditorTest, PreferencesDefaultAndScreenRestored) {
   for (auto& value : editor_map.item_values) value = 55;
   editor_map.monster_count = 9;
   std::vector<InputStep> s;
-  add_click(s, 255, 152);  // Default
-  add_click(s, 255, 112);  // EXIT
+  add_click(s, kPreferencesButtons[kPreferencesDefault]);
+  add_click(s, kPreferencesButtons[kPreferencesExit]);
   script(s);
   run_preferences_dialog();
   const int16_t values[kItemKinds] = {20, 20, 20, 20, 200, 200, 200, 200};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
 #include "resources/resources.h"
@@ -79,7 +80,10 @@ class EditorTest : public HeadlessTest {
     steps.push_back(mouse_at(x, y, 0));
   }
 
-  static constexpr int kExitX = 540, kExitY = 112;  // the editor's EXIT button
+  // A click in the middle of a button of a screen's table.
+  static void add_click(std::vector<InputStep>& steps, const ButtonSpec& b) {
+    add_click(steps, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+  }
 
  private:
   static void run_checks_then_script() {

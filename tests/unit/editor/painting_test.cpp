@@ -31,7 +31,7 @@ TEST_F(EditorTest, PaintingStrokeOnceACellShiftMidStrokeRightOverLeft) {
       mouse_at(440, 150, kLeft),
       mouse_at(440, 150, 0),
   });
-  add_click(s, kExitX, kExitY);
+  add_click(s, kEditorButtons[kEditorExit]);
   editor_map.tiles[2][1] = 305;
   editor_map.tiles[0][7] = 305;
   script(s);
@@ -52,7 +52,7 @@ TEST_F(EditorTest, StrokeWithPrettyOnSavesShapedWalls) {
   editor.left_tile = 305;
   std::vector<InputStep> s = {mouse_at(30, 30, kLeft), mouse_at(50, 30, kLeft),
                               mouse_at(70, 30, kLeft), mouse_at(70, 30, 0)};
-  add_click(s, kExitX, kExitY);
+  add_click(s, kEditorButtons[kEditorExit]);
   script(s);
   run_editor();
   EXPECT_EQ(editor_map.tiles[1][1], 313);
@@ -80,10 +80,10 @@ TEST_F(EditorTest, PalettePicksFollowThePointerAndSetsWrap) {
       mouse_at(380, 465, kLeft),   // right of the strip: nothing
       mouse_at(380, 465, 0),
   };
-  add_click(s, 10, 460);  // next set: 7 becomes 0
-  add_click(s, 10, 470);  // previous set: 0 becomes 7
-  add_click(s, 10, 470);  // and 6
-  add_click(s, kExitX, kExitY);
+  add_click(s, kEditorButtons[kEditorNextSet]);  // next set: 7 becomes 0
+  add_click(s, kEditorButtons[kEditorPreviousSet]);  // previous set: 0 becomes 7
+  add_click(s, kEditorButtons[kEditorPreviousSet]);  // and 6
+  add_click(s, kEditorButtons[kEditorExit]);
   script(s);
   run_editor();
   EXPECT_EQ(editor.left_tile, 705);
@@ -97,9 +97,9 @@ TEST_F(EditorTest, StateOutlivesTheScreen) {
     EXPECT_STREQ(editor_buttons.grid.caption, "Grid On");
     EXPECT_STREQ(editor_buttons.pretty.caption, "Pretty On");
   });
-  add_click(s, 540, 162);  // Grid off
-  add_click(s, 540, 192);  // Pretty off
-  add_click(s, kExitX, kExitY);
+  add_click(s, kEditorButtons[kEditorGrid]);  // Grid off
+  add_click(s, kEditorButtons[kEditorPretty]);  // Pretty off
+  add_click(s, kEditorButtons[kEditorExit]);
   script(s);
   run_editor();
   EXPECT_EQ(editor.grid_on, 0);
@@ -112,7 +112,7 @@ TEST_F(EditorTest, StateOutlivesTheScreen) {
     EXPECT_STREQ(editor_buttons.pretty.caption, "Pretty off");
     EXPECT_EQ(getpixel(screen, 440, 200), 0) << "no grid lines";
   });
-  add_click(s, kExitX, kExitY);
+  add_click(s, kEditorButtons[kEditorExit]);
   script(s);
   run_editor();
   EXPECT_EQ(getpixel(screen, 100, 100), 0) << "leaving clears the screen";

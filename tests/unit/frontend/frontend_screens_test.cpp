@@ -64,7 +64,7 @@ class FrontendScreen : public HeadlessTest {
 };
 
 // A key as the box reads it: down with its character queued, then let go.
-void add_key(std::vector<InputStep>& steps, int scancode, int ascii) {
+void add_key(std::vector<InputStep>& steps, int scancode, int ascii = 0) {
   steps.push_back(key_press(scancode, ascii));
   steps.push_back(key_release(scancode));
 }
@@ -74,6 +74,11 @@ void add_click(std::vector<InputStep>& steps, int x, int y) {
   steps.push_back(mouse_at(x, y, 0));
 }
 
+// A click in the middle of a button of a screen's table.
+void add_click(std::vector<InputStep>& steps, const ButtonSpec& b) {
+  add_click(steps, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+}
+
 // The bytes kiv.hsc holds for a table.
 std::string table_file(const HighScoreTable& table) {
   unsigned char bytes[kHighScoreFileBytes];
@@ -81,8 +86,8 @@ std::string table_file(const HighScoreTable& table) {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-constexpr int kExitX = 200, kExitY = 435;    // the high-score screen's Exit
-constexpr int kResetX = 440, kResetY = 435;  // and its Reset
+const ButtonSpec& kScoresExitButton = kScoresButtons[kScoresExit];
+const ButtonSpec& kScoresResetButton = kScoresButtons[kScoresReset];
 
 TEST_F(FrontendScreen, NameEntryClicksForEveryChangeEvenWithSoundOff) {
   settings.sound_on = 0;
@@ -101,6 +106,77 @@ TEST_F(FrontendScreen, NameEntryClicksForEveryChangeEvenWithSoundOff) {
   EXPECT_EQ(cues, (std::vector<int>{kCueKeyClick, kCueKeyClick, kCueKeyClick, kCueKeyClick,
                                     kCueKeyClick}));
   EXPECT_TRUE(script_done());
+}
+
+// The arrows as a pad enters a name, mixed with typing: Up twice turns a new
+// letter to B, Right moves on, Down turns the next back round to the last
+// letter, Left takes it away and stands on the B, typing goes on after it.
+TEST_F(FrontendScreen, NameEntryByLettersMixesWithTyping) {
+  std::vector<InputStep> steps;
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_UP);
+  add_key(steps, KEY_UP);
+  add_key(steps, KEY_RIGHT);
+  add_key(steps, KEY_DOWN);
+  add_key(steps, KEY_LEFT);  // the ~ goes
+  add_key(steps, KEY_DOWN);  // B turns back to A
+  add_key(steps, KEY_V, 'v');
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "KAv");
+  EXPECT_EQ(cues, std::vector<int>(7, kCueKeyClick));
+  EXPECT_TRUE(script_done());
+}
+
+// Kiv steered up into the last dot: the arrow still held turns no letter.
+TEST_F(FrontendScreen, NameEntryIgnoresAnArrowHeldFromPlay) {
+  apply_input(key_press(KEY_UP));
+  std::vector<InputStep> steps;
+  steps.push_back(key_press(KEY_UP));  // its repeats
+  steps.push_back(key_press(KEY_UP));
+  steps.push_back(key_release(KEY_UP));
+  add_key(steps, KEY_UP);
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "A");
+}
+
+// The box looks as ever until an arrow is used; a letter turned shows the
+// cursor under it, and moving on puts it back after the name as typing does.
+TEST_F(FrontendScreen, NameEntryCursorUnderlinesTheTurnedLetter) {
+  auto field = [] {
+    std::vector<int> pixels;
+    for (int y = 201; y < 240; ++y)
+      for (int x = 151; x < 290; ++x) pixels.push_back(getpixel(screen, x, y));
+    return pixels;
+  };
+  std::vector<InputStep> typed;
+  add_key(typed, KEY_K, 'K');
+  add_key(typed, KEY_A, 'A');
+  typed.push_back(key_press(KEY_ENTER, 13));
+  script_input(typed);
+  enter_high_score_name();
+  const std::vector<int> by_typing = field();
+
+  std::vector<InputStep> steps;
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_UP);
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "KA");
+  EXPECT_NE(by_typing, field()) << "the cursor stands under the A, not after it";
+
+  steps.clear();
+  add_key(steps, KEY_K, 'K');
+  add_key(steps, KEY_UP);
+  add_key(steps, KEY_RIGHT);
+  steps.push_back(key_press(KEY_ENTER, 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_EQ(by_typing, field());
 }
 
 TEST_F(FrontendScreen, QualifyingGameTakesItsPlaceWithTheTypedName) {
@@ -122,7 +198,7 @@ TEST_F(FrontendScreen, QualifyingGameTakesItsPlaceWithTheTypedName) {
     add_key(steps, KEY_J, 'J');
     add_key(steps, KEY_O, 'o');
     add_key(steps, KEY_ENTER, 13);
-    add_click(steps, kExitX, kExitY);
+    add_click(steps, kScoresExitButton);
     script_input(steps);
     settings.sound_on = c.sound_on;
     insert_high_score(900, 4);  // equal to the best: second place
@@ -155,7 +231,7 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
   reset_high_scores();
   high_scores.entries[3].score = 4242;
   std::vector<InputStep> steps;
-  add_click(steps, kResetX, kResetY);
+  add_click(steps, kScoresResetButton);
   add_key(steps, KEY_ESC, 27);
   script_input(steps);
   run_high_score_screen();
@@ -165,24 +241,24 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
   EXPECT_EQ(table_file(high_scores), read_file("kiv.hsc")) << "Reset is on disk at once";
 }
 
-// Centres of the options screen's buttons.
-constexpr int kOptionsExit[] = {320, 415};
-constexpr int kSoundSwitch[] = {185, 115};
-constexpr int kMusicSwitch[] = {455, 115};
-constexpr int kSoundDown[] = {95, 215};
-constexpr int kMusicUp[] = {545, 215};
-constexpr int kDifficultyUp[] = {410, 315};
-constexpr int kDifficultyDown[] = {230, 315};
+// The options screen's buttons.
+const ButtonSpec& kOptionsExitButton = kOptionsButtons[kOptionsExit];
+const ButtonSpec& kSoundSwitch = kOptionsButtons[kOptionsSoundSwitch];
+const ButtonSpec& kMusicSwitch = kOptionsButtons[kOptionsMusicSwitch];
+const ButtonSpec& kSoundDown = kOptionsButtons[kOptionsSoundDown];
+const ButtonSpec& kMusicUp = kOptionsButtons[kOptionsMusicUp];
+const ButtonSpec& kDifficultyUp = kOptionsButtons[kOptionsDifficultyUp];
+const ButtonSpec& kDifficultyDown = kOptionsButtons[kOptionsDifficultyDown];
 
 TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
   std::vector<InputStep> steps;
-  add_click(steps, kDifficultyUp[0], kDifficultyUp[1]);
-  add_click(steps, kDifficultyUp[0], kDifficultyUp[1]);  // already Hard
-  add_click(steps, kSoundDown[0], kSoundDown[1]);
-  for (int i = 0; i < 6; ++i) add_click(steps, kMusicUp[0], kMusicUp[1]);
-  add_click(steps, kMusicSwitch[0], kMusicSwitch[1]);
+  add_click(steps, kDifficultyUp);
+  add_click(steps, kDifficultyUp);  // already Hard
+  add_click(steps, kSoundDown);
+  for (int i = 0; i < 6; ++i) add_click(steps, kMusicUp);
+  add_click(steps, kMusicSwitch);
   add_key(steps, KEY_ESC, 27);
-  add_click(steps, kOptionsExit[0], kOptionsExit[1]);
+  add_click(steps, kOptionsExitButton);
   script_input(steps);
   run_options_screen();
   EXPECT_TRUE(script_done());  // ESC did not end the screen before Exit
@@ -195,10 +271,10 @@ TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
   // And back down, past Easy and past a silent 0; a switch on as any
   // non-zero value goes off.
   steps.clear();
-  for (int i = 0; i < 3; ++i) add_click(steps, kDifficultyDown[0], kDifficultyDown[1]);
-  for (int i = 0; i < 20; ++i) add_click(steps, kSoundDown[0], kSoundDown[1]);
-  add_click(steps, kSoundSwitch[0], kSoundSwitch[1]);
-  add_click(steps, kOptionsExit[0], kOptionsExit[1]);
+  for (int i = 0; i < 3; ++i) add_click(steps, kDifficultyDown);
+  for (int i = 0; i < 20; ++i) add_click(steps, kSoundDown);
+  add_click(steps, kSoundSwitch);
+  add_click(steps, kOptionsExitButton);
   script_input(steps);
   settings.sound_on = 1;
   run_options_screen();
@@ -210,9 +286,8 @@ TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
   EXPECT_STREQ(difficulty_names[2], "Hard");
 }
 
-// Centres of the menu's buttons.
-constexpr int kMenuOptions[] = {320, 235};
-constexpr int kMenuPrevious[] = {320, 355};
+const ButtonSpec& kMenuOptions = kMenuButtons[kOptions];
+const ButtonSpec& kMenuPrevious = kMenuButtons[kPreviousMenu];
 
 TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
   struct Case {
@@ -230,13 +305,13 @@ TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
     settings = Settings();
     tunes_started = 0;
     std::vector<InputStep> steps;
-    add_click(steps, kMenuOptions[0], kMenuOptions[1]);
-    if (c.switch_music_off) add_click(steps, kMusicSwitch[0], kMusicSwitch[1]);
-    add_click(steps, kOptionsExit[0], kOptionsExit[1]);
+    add_click(steps, kMenuOptions);
+    if (c.switch_music_off) add_click(steps, kMusicSwitch);
+    add_click(steps, kOptionsExitButton);
     if (c.leave_by_esc)
       add_key(steps, KEY_ESC, 27);
     else
-      add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
+      add_click(steps, kMenuPrevious);
     script_input(steps);
     run_game_menu();
     EXPECT_TRUE(script_done());
@@ -247,7 +322,7 @@ TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
 // A press of ESC leaves the screen it began on, once released, and no other:
 // not the high-score screen entered with ESC still held, not the menu under it.
 TEST_F(FrontendScreen, OnePressOfEscLeavesOneScreen) {
-  constexpr int kMenuScores[] = {320, 275};
+  const ButtonSpec& kMenuScores = kMenuButtons[kViewHighScores];
   const InputStep held[] = {nothing(), nothing(), nothing()};
 
   apply_input(key_press(KEY_ESC, 27));  // still down from the screen before
@@ -263,12 +338,12 @@ TEST_F(FrontendScreen, OnePressOfEscLeavesOneScreen) {
 
   steps.clear();
   tunes_started = 0;
-  add_click(steps, kMenuScores[0], kMenuScores[1]);
+  add_click(steps, kMenuScores);
   steps.push_back(key_press(KEY_ESC, 27));
   steps.insert(steps.end(), std::begin(held), std::end(held));
   steps.push_back(key_release(KEY_ESC));
   steps.insert(steps.end(), std::begin(held), std::end(held));  // the menu stays
-  add_click(steps, kMenuPrevious[0], kMenuPrevious[1]);
+  add_click(steps, kMenuPrevious);
   script_input(steps);
   run_game_menu();
   EXPECT_TRUE(script_done());

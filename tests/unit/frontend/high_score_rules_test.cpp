@@ -2,6 +2,8 @@
 // key, and the texts of a table row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -131,6 +133,64 @@ TEST(NameEntry, EachKeyTellsWhatItDid) {
     EXPECT_EQ(edit_high_score_name(name, sizeof name, c.character, c.backspace, c.enter), c.result);
     EXPECT_STREQ(name, c.after);
   }
+}
+
+// A letter at a time: each move from a name and a cursor place, and where
+// they end.
+TEST(NameEntry, TheCursorTurnsMovesOnAndGoesBack) {
+  struct Case {
+    const char* before;
+    bool turning;
+    NameMove move;
+    NameKey result;
+    const char* after;
+    bool turning_after;
+  } cases[] = {
+      {"", false, kNameTurnUp, kNameTurned, "A", true},         // a new letter from the start
+      {"", false, kNameTurnDown, kNameTurned, "~", true},       // or from the end, round
+      {"Ki", true, kNameTurnUp, kNameTurned, "KA", true},       // a typed i is none of them
+      {"KA", true, kNameTurnDown, kNameTurned, "K~", true},
+      {"K~", true, kNameTurnUp, kNameTurned, "KA", true},
+      {"KZ", true, kNameTurnUp, kNameTurned, "K0", true},
+      {"K9", true, kNameTurnUp, kNameTurned, "K ", true},
+      {"K ", true, kNameTurnUp, kNameTurned, "K!", true},
+      {"KB", false, kNameTurnUp, kNameTurned, "KBA", true},    // after the name: a new letter
+      {"KB", true, kNameMoveOn, kNameUnchanged, "KB", false},
+      {"KB", false, kNameMoveOn, kNameUnchanged, "KB", false},
+      {"KB", false, kNameGoBack, kNameUnchanged, "KB", true},  // onto the last letter
+      {"KB", true, kNameGoBack, kNameErased, "K", true},       // that one goes
+      {"K", true, kNameGoBack, kNameErased, "", false},
+      {"", false, kNameGoBack, kNameUnchanged, "", false},
+      {"ABCDEFGHIJKLMN", false, kNameTurnUp, kNameTurned, "ABCDEFGHIJKLMO", true},  // full
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " move " + std::to_string(c.move));
+    char name[260];
+    copy_text(name, sizeof name, c.before);
+    bool turning = c.turning;
+    EXPECT_EQ(move_in_high_score_name(name, sizeof name, turning, c.move), c.result);
+    EXPECT_STREQ(name, c.after);
+    EXPECT_EQ(turning, c.turning_after);
+  }
+}
+
+TEST(NameEntry, LettersAreCapitalsDigitsSpaceAndPunctuationOnce) {
+  const std::string letters = kNameLetters;
+  EXPECT_EQ(letters.size(), 26u + 10 + 1 + 32);
+  for (int c = 32; c <= 126; ++c) {
+    const bool wanted = !std::islower(c);
+    EXPECT_EQ(wanted ? 1 : 0, std::count(letters.begin(), letters.end(), static_cast<char>(c)))
+        << static_cast<char>(c);
+  }
+  // Round the whole list and back to the start, each way.
+  char up = 'A', down = 'A';
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    EXPECT_EQ(letters[i], up);
+    up = turn_name_letter(up, 1);
+    down = turn_name_letter(down, -1);
+  }
+  EXPECT_EQ(up, 'A');
+  EXPECT_EQ(down, 'A');
 }
 
 TEST(HighScoreRow, FormatsPlaceNameScoreAndLevel) {

@@ -1,0 +1,77 @@
+// Menu actions from the keyboard. Navigation comes from the key queue, so a
+// key held down repeats; presses and Back read the key state for their release.
+// Another device joins here alone: its events queued beside the keys and
+// taken by read_menu_key with key 0, its buttons' states in menu_action_held.
+#include "widgets/menu_input.h"
+
+#include <allegro.h>
+
+#include "shell/shell.h"
+
+MenuAction menu_action_for_key(int scancode, bool shift) {
+  switch (scancode) {
+    case KEY_UP: return kMenuUp;
+    case KEY_DOWN: return kMenuDown;
+    case KEY_LEFT: return kMenuLeft;
+    case KEY_RIGHT: return kMenuRight;
+    case KEY_TAB: return shift ? kMenuPrevious : kMenuNext;
+    case KEY_HOME: return kMenuFirst;
+    case KEY_END: return kMenuLast;
+    case KEY_ENTER:
+    case KEY_ENTER_PAD:
+    case KEY_SPACE: return kMenuPress;
+    case KEY_ESC: return kMenuBack;
+    default: return kMenuNone;
+  }
+}
+
+bool read_menu_key(MenuKey& input) {
+  if (!keypressed()) return false;
+  input.key = readkey();
+  // The flags come from the keyboard driver; the key states also cover input
+  // that sets only those (the headless tests).
+  const bool shift =
+      (key_shifts & KB_SHIFT_FLAG) != 0 || key[KEY_LSHIFT] != 0 || key[KEY_RSHIFT] != 0;
+  input.action = menu_action_for_key(input.key >> 8, shift);
+  return true;
+}
+
+MenuAction read_menu_action() {
+  MenuKey input;
+  return read_menu_key(input) ? input.action : kMenuNone;
+}
+
+bool menu_action_held(MenuAction action) {
+  switch (action) {
+    case kMenuPress: return key[KEY_ENTER] || key[KEY_ENTER_PAD] || key[KEY_SPACE];
+    case kMenuUp: return key[KEY_UP] != 0;
+    case kMenuDown: return key[KEY_DOWN] != 0;
+    case kMenuLeft: return key[KEY_LEFT] != 0;
+    case kMenuRight: return key[KEY_RIGHT] != 0;
+    case kMenuNext:
+    case kMenuPrevious: return key[KEY_TAB] != 0;
+    case kMenuFirst: return key[KEY_HOME] != 0;
+    case kMenuLast: return key[KEY_END] != 0;
+    case kMenuBack: return key[KEY_ESC] != 0;
+    default: return false;
+  }
+}
+
+bool is_menu_move(MenuAction action) { return action >= kMenuUp && action <= kMenuLast; }
+
+bool menu_move_held() {
+  for (int a = kMenuUp; a <= kMenuLast; ++a) {
+    if (menu_action_held(static_cast<MenuAction>(a))) return true;
+  }
+  return false;
+}
+
+bool menu_back_pressed(bool& seen_up) {
+  if (!menu_action_held(kMenuBack)) {
+    seen_up = true;
+    return false;
+  }
+  if (!seen_up) return false;
+  while (menu_action_held(kMenuBack)) yield_pass();
+  return true;
+}
