@@ -5,10 +5,10 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/editor_screen.h"
-#include "frontend/game_menu.h"
+#include "app/game_menu.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/options_screen.h"
-#include "shell/title_screen.h"
+#include "app/title_screen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/shell.h"
-#include "shell/sound_cues.h"
+#include "rules/cues.h"
 #include "support/headless.h"
 #include "widgets/focus.h"
 #include "widgets/menu_input.h"
