@@ -221,6 +221,7 @@ TEST_F(MapFilesTest, APathTooLongForTheBufferIsRefusedNotCut) {
     bool taken;
   } cases[] = {{kPathBufferSize - 1 - dir.size() - 1, true},  // the longest path it takes
                {kPathBufferSize - dir.size() - 1, false}};
+  editor_map.tiles[1][1] = 703;  // a dot, so the saved maze can be finished and no alert follows
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name_length);
     dialogs = Dialogs();
