@@ -90,14 +90,13 @@ bool Button::poll() {
   return released_over;
 }
 
-bool Button::press_from_keys(bool (*held)()) {
+void Button::press_until(bool (*held)()) {
   pressed = -1;
   draw();
   click();
   while (held()) yield_pass();
   pressed = 0;
   draw();
-  return true;
 }
 
 bool mouse_in_rect(int x1, int y1, int x2, int y2) {

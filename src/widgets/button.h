@@ -29,9 +29,10 @@ struct Button {
   void draw();
   // Tracks a press of the left mouse button; true when it is released over the button.
   bool poll();
-  // The keyboard's press: pressed with a click at once, released and counted
-  // when `held` turns false, as a click is when the mouse button comes up.
-  bool press_from_keys(bool (*held)());
+  // A press by other input than the mouse: shown pressed with a click at
+  // once, released when `held` turns false, as a click ends when the mouse
+  // button comes up. The caller then runs the button's command.
+  void press_until(bool (*held)());
   void set_caption(const char* text);
 };
 

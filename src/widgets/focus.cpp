@@ -28,7 +28,7 @@ void note_pointer(MenuFocus& focus) {
   focus.pointer_y = mouse_y;
 }
 
-// Held keys: the last one pressed is the one whose release counts.
+// The inputs whose release ends a keyboard press.
 bool press_held() { return menu_action_held(kMenuPress); }
 bool left_held() { return menu_action_held(kMenuLeft); }
 bool right_held() { return menu_action_held(kMenuRight); }
@@ -92,6 +92,6 @@ int focus_pass(MenuFocus& focus) { return apply_focus_action(focus, take_focus_a
 
 void press_from_keys(Button& button, MenuAction action) {
   bool (*held)() = action == kMenuLeft ? left_held : action == kMenuRight ? right_held : press_held;
-  button.press_from_keys(held);
+  button.press_until(held);
   clear_keybuf();
 }
