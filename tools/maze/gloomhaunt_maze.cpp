@@ -14,6 +14,7 @@
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
 #include "maze_tool.h"
+#include "replay_command.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ const char kUsage[] =
     "       gloomhaunt-maze check FILE...        report what is wrong with map files or maze text\n"
     "       gloomhaunt-maze playtest FILE|N... [--difficulty easy|normal|hard|all] [--runs N] [--seed S]\n"
     "                                            play each maze N times (20) with the reference player\n"
-    "                                            and print how it went; a number 1 to 26 is a built-in maze\n";
+    "                                            and print how it went; a number 1 to 26 is a built-in maze\n"
+    "       gloomhaunt-maze replay [--verify] FILE...  play recorded games (.ghr) headless and print\n"
+    "                                            each maze's end; --verify fails when a result differs\n";
 
 bool read_whole_file(const char* path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -291,6 +294,7 @@ int maze_tool_main(int argc, char** argv) {
     return problems == 0 ? 0 : 1;
   }
   if (argc >= 2 && std::strcmp(argv[1], "playtest") == 0) return playtest(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "replay") == 0) return replay_command(argc, argv);
   std::fputs(kUsage, stderr);
   return 2;
 }
