@@ -50,4 +50,20 @@ for args in "corridor.txt --difficulty medium" "corridor.txt --runs 0" "corridor
   [ "$status" -ne 0 ] || fail "playtest $args: status 0"
   expect_eq 1 "$(wc -l <tool.err)" "lines of error for playtest $args ($(cat tool.err))"
 done
+
+note "replay: the replay set verified, and recordings that cannot be played refused in one line"
+"$TOOL" replay --verify "$SOURCE_DIR"/tests/replays/*.ghr >replay.out 2>tool.err
+expect_eq 0 "$?" "replay --verify of the set ($(cat tool.err))"
+grep -q 'the result is the one recorded' replay.out || fail "no verdict: $(cat replay.out)"
+grep -Eq '^  2 +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+$' replay.out || fail "no line for maze 2: $(cat replay.out)"
+good="$SOURCE_DIR/tests/replays/hard-maze-1-lost.ghr"
+head -c 40 "$good" >cut.ghr
+sed 's/1\.01/9.99/' "$good" >other-version.ghr
+printf 'GHRP\001\000' >empty-runs.ghr
+for bad in cut.ghr other-version.ghr empty-runs.ghr missing.ghr; do
+  "$TOOL" replay --verify "$bad" >/dev/null 2>tool.err
+  expect_eq 1 "$?" "status of replay $bad"
+  expect_eq 1 "$(wc -l <tool.err)" "lines of error for replay $bad ($(cat tool.err))"
+done
+grep -q 'version 9.99' <("$TOOL" replay other-version.ghr 2>&1) || fail "other version not named"
 e2e_pass
