@@ -44,7 +44,7 @@ grep -q 'not played: refused by check: monster count 0' playtest.out || fail "no
 
 # Bad arguments: one line saying what is wrong, and a non-zero status.
 for args in "corridor.txt --difficulty medium" "corridor.txt --runs 0" "corridor.txt --runs" \
-    "missing.txt" "" "corridor.txt --seed x"; do
+    "missing.txt" "" "corridor.txt --seed x" "corridor.txt --player nobody"; do
   "$TOOL" playtest $args >/dev/null 2>tool.err
   status=$?
   [ "$status" -ne 0 ] || fail "playtest $args: status 0"

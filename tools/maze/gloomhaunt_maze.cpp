@@ -11,6 +11,10 @@
 
 #include "built_in_mazes.h"
 #include "game/playtest.h"
+#include "game/reference_player.h"
+#include "game/replay_player.h"
+#include "game/search_player.h"
+#include "shell/game_clock.h"
 #include "maze/maze_check.h"
 #include "maze/maze_text.h"
 #include "maze_tool.h"
@@ -24,7 +28,10 @@ const char kUsage[] =
     "       gloomhaunt-maze dump MAP [SOURCE]    map file to maze text (standard output by default)\n"
     "       gloomhaunt-maze check FILE...        report what is wrong with map files or maze text\n"
     "       gloomhaunt-maze playtest FILE|N... [--difficulty easy|normal|hard|all] [--runs N] [--seed S]\n"
+    "                                [--player reference|search] [--record DIR]\n"
     "                                            play each maze N times (20) with the reference player\n"
+    "                                            (or the one that looks ahead); --record keeps a\n"
+    "                                            recorded clear per maze and difficulty in DIR\n"
     "                                            and print how it went; a number 1 to 26 is a built-in maze\n"
     "       gloomhaunt-maze replay [--verify] FILE...  play recorded games (.ghr) headless and print\n"
     "                                            each maze's end; --verify fails when a result differs\n";
@@ -145,9 +152,12 @@ struct PlaytestArgs {
   int first_difficulty = 0, last_difficulty = 2;
   int runs = 20;
   std::uint64_t seed = 1;
+  PlaytestPlayer player = PlaytestPlayer::kReference;
+  std::string record_dir;  // a recording of the first clear per maze and difficulty goes here
 };
 
 const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
+PlaytestPlayer recording_player = PlaytestPlayer::kReference;
 constexpr int kMostRuns = 100000;
 
 // A whole decimal number from `low` to `high`.
@@ -163,7 +173,8 @@ bool parse_count(const char* text, unsigned long long high, unsigned long long& 
 bool parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg != "--difficulty" && arg != "--runs" && arg != "--seed") {
+    if (arg != "--difficulty" && arg != "--runs" && arg != "--seed" && arg != "--player" &&
+        arg != "--record") {
       if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
         std::fprintf(stderr, "gloomhaunt-maze playtest: unknown option %s\n", argv[i]);
         return false;
@@ -191,6 +202,18 @@ bool parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
         std::fprintf(stderr,
                      "gloomhaunt-maze playtest: unknown difficulty \"%s\" (easy, normal, hard or all)\n",
                      value);
+        return false;
+      }
+    } else if (arg == "--record") {
+      args.record_dir = value;
+    } else if (arg == "--player") {
+      const std::string name = value;
+      if (name == "reference") {
+        args.player = PlaytestPlayer::kReference;
+      } else if (name == "search") {
+        args.player = PlaytestPlayer::kSearch;
+      } else {
+        std::fprintf(stderr, "gloomhaunt-maze playtest: unknown player \"%s\" (reference or search)\n", value);
         return false;
       }
     } else if (arg == "--runs") {
@@ -224,6 +247,42 @@ int built_in_maze(const std::string& arg) {
   return static_cast<int>(n);
 }
 
+PassInput recorded_player_input(int tick) {
+  return recording_player == PlaytestPlayer::kSearch ? search_player_input(tick) : reference_player_input(tick);
+}
+
+// Plays the runs again, recorded as a custom game of the maze, until one
+// clears it; writes that one as DIR/maze-LABEL-DIFFICULTY.ghr. The file's
+// name, or an empty text when no run cleared.
+std::string record_first_clear(const MapRecord& map, int difficulty, const PlaytestArgs& args,
+                               const std::string& label) {
+  recording_player = args.player;
+  Replay header;
+  header.difficulty = static_cast<std::uint8_t>(difficulty);
+  header.sound_on = true;
+  header.music_on = false;
+  header.mazes = ReplayMazes::kCustom;
+  header.custom_map = map;
+  ScriptedPlayer player;
+  player.input = recorded_player_input;
+  player.maze_tick_limit = kPlaytestSecondsLimit * kTicksPerSecond;
+  for (int r = 0; r < args.runs; ++r) {
+    header.seed = playtest_run_seed(args.seed, r);
+    reset_reference_player();
+    reset_search_player(playtest_run_seed(~args.seed, r));
+    const Replay replay = record_scripted_game(header, nullptr, player);
+    if (replay.result.dots_left != 0) continue;
+    const std::string path =
+        args.record_dir + "/maze-" + label + "-" + kDifficultyNames[difficulty] + ".ghr";
+    if (!write_replay_file(path.c_str(), replay)) {
+      std::fprintf(stderr, "%s: cannot write the recording\n", path.c_str());
+      return "";
+    }
+    return path;
+  }
+  return "";
+}
+
 // Why a maze cannot be play-tested, or an empty text when it can.
 std::string refusal(const MapRecord& map) {
   MazeProblem endless;
@@ -240,10 +299,14 @@ int playtest(int argc, char** argv) {
   if (!parse_playtest_args(argc, argv, args)) return 2;
   // Every file is read before anything is played.
   std::vector<MapRecord> maps(args.files.size());
+  std::vector<std::string> labels(args.files.size());  // names of recordings
   for (std::size_t i = 0; i < args.files.size(); ++i) {
     MazeSource source;
     bool is_text = false;
+    labels[i] = args.files[i].substr(args.files[i].find_last_of('/') + 1);
+    labels[i] = labels[i].substr(0, labels[i].find('.'));
     if (const int n = built_in_maze(args.files[i])) {
+      labels[i] = (n < 10 ? "0" : "") + std::to_string(n);
       args.files[i] = "built-in maze " + std::to_string(n);
       if (!load_source(args.files[i].c_str(), kBuiltInMazeTexts[n - 1], source)) return 2;
       maps[i] = source.map;
@@ -263,7 +326,7 @@ int playtest(int argc, char** argv) {
     std::printf("  %-10s %9s %9s %11s %7s %9s\n", "difficulty", "cleared", "median s", "lives/clear",
                 "eaten", "score");
     for (int d = args.first_difficulty; d <= args.last_difficulty; ++d) {
-      const PlaytestFigures f = playtest_maze(maps[i], d, args.runs, args.seed);
+      const PlaytestFigures f = playtest_maze(maps[i], d, args.runs, args.seed, args.player);
       char cleared[24], seconds[16];
       std::snprintf(cleared, sizeof cleared, "%d/%d", f.cleared, f.runs);
       if (f.cleared)
@@ -274,6 +337,10 @@ int playtest(int argc, char** argv) {
                   f.lives_lost_per_clear, f.eaten_per_run, f.median_score);
       if (f.timed_out) std::printf("  (%d stopped at %d s)", f.timed_out, kPlaytestSecondsLimit);
       std::printf("\n");
+      if (!args.record_dir.empty() && f.cleared) {
+        const std::string recorded = record_first_clear(maps[i], d, args, labels[i]);
+        if (!recorded.empty()) std::printf("  %-10s recorded a clear: %s\n", "", recorded.c_str());
+      }
     }
     std::printf("\n");
     std::fflush(stdout);

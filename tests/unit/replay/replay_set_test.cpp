@@ -14,6 +14,8 @@
 #include "game/reference_player.h"
 #include "game/replay_player.h"
 #include "game/replay_recorder.h"
+#include "game/search_player.h"
+#include "shell/game_clock.h"
 #include "replay_command.h"
 #include "replay_events.h"
 
@@ -149,6 +151,26 @@ TEST_F(ReplaySet, PassesWokenLatePlayTheSame) {
   const bool some_late = std::any_of(replay.runs.begin(), replay.runs.end(),
                                      [](const ReplayRun& r) { return r.late_ticks > 0; });
   EXPECT_TRUE(some_late);
+  EXPECT_TRUE(play_replay(replay, built_in).matches(replay.result));
+}
+
+// The look-ahead player plays forward on copies with dice of its own: its
+// game, played again from the keys alone, draws and ends the same, so it
+// never touched the game's state or dice while looking ahead.
+TEST_F(ReplaySet, TheSearchPlayerLeavesTheGamesDiceAlone) {
+  Replay tour;
+  ASSERT_EQ(read_replay_file((kSetDir + "/hard-tour.ghr").c_str(), tour), ReplayError::kNone);
+  Replay header;
+  header.seed = 5;
+  header.difficulty = 2;
+  header.mazes = ReplayMazes::kCustom;
+  header.custom_map = tour.custom_map;
+  ScriptedPlayer player;
+  player.input = search_player_input;
+  player.maze_tick_limit = 120 * kTicksPerSecond;
+  reset_search_player(9);
+  const Replay replay = record_scripted_game(header, nullptr, player);
+  EXPECT_GT(replay.result.draws, 0u);
   EXPECT_TRUE(play_replay(replay, built_in).matches(replay.result));
 }
 
