@@ -21,7 +21,7 @@ constexpr std::size_t kReplayFileMaxBytes = 4u << 20;
 // Limits that keep a damaged file from asking for unbounded memory or time.
 constexpr std::uint32_t kReplayMaxRuns = 1u << 20;
 constexpr std::uint64_t kReplayMaxPasses = 8000000;     // over 20 hours of play
-constexpr std::uint32_t kReplayMaxLateTicks = 1u << 20;  // one pass's lateness
+constexpr std::uint32_t kReplayMaxLateTicks = 1u << 30;  // one pass's lateness
 constexpr std::uint64_t kReplayMaxTotalTicks = 1u << 30;
 
 // Keys of one pass, one bit each.

@@ -83,8 +83,8 @@ bool recorded_ask_quit() {
 }  // namespace
 
 int tick_of_frame(int frame) {
-  if (frame >= INT_MAX / kTicksPerSecond) return INT_MAX;
-  return (frame * kTicksPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
+  const long long tick = (static_cast<long long>(frame) * kTicksPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
+  return tick > INT_MAX ? INT_MAX : static_cast<int>(tick);
 }
 
 int frames_at_tick(int tick) {

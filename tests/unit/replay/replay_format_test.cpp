@@ -141,6 +141,13 @@ const Damage kDamages[] = {
        b.insert(b.begin() + kRunCountAt + 4, huge, huge + 5);
      },
      ReplayError::kTooLong},
+    {"lateness past its limit",
+     [](std::vector<std::uint8_t>& b) {
+       const std::uint8_t late[] = {0x81, 0x80, 0x80, 0x80, 0x04};  // 2^30 + 1
+       b.erase(b.begin() + kRunCountAt + 6);
+       b.insert(b.begin() + kRunCountAt + 6, late, late + 5);
+     },
+     ReplayError::kBadRun},
     {"bytes past the end", [](std::vector<std::uint8_t>& b) { b.push_back(0); }, ReplayError::kTrailingBytes},
 };
 
