@@ -20,7 +20,8 @@ namespace {
 const std::uint8_t kMagic[4] = {'G', 'H', 'R', 'P'};
 constexpr std::uint8_t kSoundBit = 1, kMusicBit = 2;
 constexpr int kVarintMaxBytes = 5;      // a 32-bit value
-constexpr std::size_t kRunMinBytes = 3;  // count, keys, lateness
+constexpr std::size_t kRunMinBytes = 2;  // count and keys; lateness only when there is some
+constexpr std::uint8_t kLateBit = 0x80;  // in a run's keys byte: the lateness follows
 constexpr std::uint8_t kLastPlayerMove = 4;          // moving right
 constexpr std::int32_t kMostFrightenedTimer = 1 << 20;  // far past any frightened time
 
@@ -136,11 +137,14 @@ ReplayError decode_runs(Reader& in, std::vector<ReplayRun>& runs) {
   std::uint64_t passes = 0, late = 0;
   for (ReplayRun& run : runs) {
     if (!in.varint(run.count)) return ReplayError::kBadRun;
-    run.keys = in.u8();
-    if (!in.varint(run.late_ticks)) return ReplayError::kBadRun;
-    if (!in.ok()) return ReplayError::kTruncated;
-    if (run.count == 0 || (run.keys & ~kReplayKnownKeys) || run.late_ticks > kReplayMaxLateTicks)
+    const std::uint8_t keys = in.u8();
+    run.keys = keys & ~kLateBit;
+    run.late_ticks = 0;
+    // A lateness of 0 is never written out: one recording, one encoding.
+    if ((keys & kLateBit) && (!in.varint(run.late_ticks) || (in.ok() && run.late_ticks == 0)))
       return ReplayError::kBadRun;
+    if (!in.ok()) return ReplayError::kTruncated;
+    if (run.count == 0 || run.late_ticks > kReplayMaxLateTicks) return ReplayError::kBadRun;
     passes += run.count;
     late += static_cast<std::uint64_t>(run.count) * run.late_ticks;
     if (passes > kReplayMaxPasses || late > kReplayMaxTotalTicks) return ReplayError::kTooLong;
@@ -210,8 +214,9 @@ std::vector<std::uint8_t> encode_replay(const Replay& replay) {
   out.u32(static_cast<std::uint32_t>(replay.runs.size()));
   for (const ReplayRun& run : replay.runs) {
     out.varint(run.count);
-    out.u8(run.keys);
-    out.varint(run.late_ticks);
+    const std::uint8_t keys = run.keys & kReplayKnownKeys;
+    out.u8(run.late_ticks ? static_cast<std::uint8_t>(keys | kLateBit) : keys);
+    if (run.late_ticks) out.varint(run.late_ticks);
   }
   return out.bytes;
 }

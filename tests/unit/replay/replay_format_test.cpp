@@ -126,7 +126,12 @@ const Damage kDamages[] = {
      [](std::vector<std::uint8_t>& b) { b[kRunCountAt] = 1, b[kRunCountAt + 1] = 0, b[kRunCountAt + 2] = 0x10; },
      ReplayError::kTooLong},
     {"run of no passes", [](std::vector<std::uint8_t>& b) { b[kRunCountAt + 4] = 0; }, ReplayError::kBadRun},
-    {"unknown key bit", [](std::vector<std::uint8_t>& b) { b[kRunCountAt + 5] = 0x80; }, ReplayError::kBadRun},
+    {"lateness 0 written out",
+     [](std::vector<std::uint8_t>& b) {
+       b[kRunCountAt + 5] |= 0x80;
+       b.insert(b.begin() + kRunCountAt + 6, 0);
+     },
+     ReplayError::kBadRun},
     {"count past 32 bits",
      [](std::vector<std::uint8_t>& b) {
        const std::uint8_t huge[] = {0xff, 0xff, 0xff, 0xff, 0x7f};
@@ -144,7 +149,7 @@ const Damage kDamages[] = {
     {"lateness past its limit",
      [](std::vector<std::uint8_t>& b) {
        const std::uint8_t late[] = {0x81, 0x80, 0x80, 0x80, 0x04};  // 2^30 + 1
-       b.erase(b.begin() + kRunCountAt + 6);
+       b[kRunCountAt + 5] |= 0x80;
        b.insert(b.begin() + kRunCountAt + 6, late, late + 5);
      },
      ReplayError::kBadRun},
