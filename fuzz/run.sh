@@ -4,11 +4,12 @@
 #   fuzz/run.sh [SECONDS [TARGET...]]
 #
 # SECONDS per target (default 60); TARGETs among map_record, maze_text,
-# high_scores and datafile (default all four). BUILD (default build-sanitize)
+# high_scores, datafile and replay (default all five). BUILD (default build-sanitize)
 # names the build directory, made by scripts/test or by
 #   CC=clang CXX=clang++ cmake -S . -B build-sanitize -DGLOOMHAUNT_SANITIZE=ON
 # Each target's corpus grows in BUILD/fuzz/corpus/TARGET from run to run,
-# seeded from the built-in mazes, maze files, kiv.hsc files and the datafiles.
+# seeded from the built-in mazes, maze files, kiv.hsc files, the datafiles
+# and the replay set.
 # A fault leaves its input in BUILD/fuzz/crashes/TARGET/ and the script fails:
 # make it a regression input (fuzz/regressions/TARGET/) once it is mended.
 # Prints executions and their rate per target. FUZZ_SEED fixes libFuzzer's
@@ -19,7 +20,7 @@ BUILD=${BUILD:-build-sanitize}
 SECONDS_EACH=${1:-60}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(map_record maze_text high_scores datafile)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(map_record maze_text high_scores datafile replay)
 FUZZ="$BUILD/fuzz"
 RUN="$BUILD/run"
 MAPS="$BUILD/assets/mazes"  # the built-in mazes as the build compiled them for maps.dat
@@ -45,6 +46,8 @@ seed() {  # target dir
       printf '\x10\0\0\0\x02\0\0\0Sixteen-letters!' >"$dir/short.hsc" ;;
     datafile)
       "$BUILD/tests/make_damaged_datafiles" --fuzz-seeds "$RUN" "$dir" ;;
+    replay)
+      cp tests/replays/*.ghr "$dir/" ;;
   esac
 }
 

@@ -25,6 +25,9 @@ int fuzz_high_scores(const uint8_t* data, std::size_t size);
 // start-up check, the load and the layout check; what loads is drawn.
 int fuzz_datafile(const uint8_t* data, std::size_t size);
 
+// A recorded game through the decoder, and what decodes played headless.
+int fuzz_replay(const uint8_t* data, std::size_t size);
+
 // The headless library, the screen, the maze buffer and the twelve built
 // datafiles, once; run from the run directory's datafiles.
 void start_fuzz_headless();

@@ -5,8 +5,12 @@
 #include <allegro.h>
 
 #include <cstring>
+#include <string>
 
+#include "editor/map_files.h"
+#include "play/replay_watch.h"
 #include "records/high_score_table.h"
+#include "records/recorded_games.h"
 #include "resources/resources.h"
 #include "resources/sound_cues.h"
 #include "shell/shell.h"
@@ -36,6 +40,32 @@ constexpr int kRowHeight = 20;
 constexpr int kPlaceX = 55;
 constexpr int kScoreX = 380;
 constexpr int kLevelX = 460;
+constexpr int kRowsX1 = kPlaceX, kRowsX2 = 540;
+constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
+
+// The row under the pointer, or -1.
+int row_at_pointer() {
+  if (mouse_x < kRowsX1 || mouse_x >= kRowsX2 || mouse_y < kFirstRowY) return -1;
+  const int row = (mouse_y - kFirstRowY) / kRowHeight;
+  return row < kHighScoreCount ? row : -1;
+}
+
+// A row whose game was kept is watched when clicked; true when it was.
+bool watch_row(int place) {
+  const HighScoreEntry& entry = high_scores.entries[place];
+  char name[kNameField + 1] = {};
+  std::memcpy(name, entry.name, kNameField);  // a damaged table may hold no end
+  const std::string file = kept_game_file(entry.score, entry.level, name);
+  if (!file_present(file.c_str())) return false;
+  const std::string why = check_replay_file(file.c_str());
+  if (!why.empty()) {
+    ask_user("Cannot watch this game:", why.c_str(), nullptr, "OK", nullptr, kAlertEnterKey, 0);
+    return true;
+  }
+  stop_midi();
+  watch_checked_replay();
+  return true;
+}
 
 // The moves of the name entry: the arrows, and a device's press and back
 // (input that is no key; the keyboard's Return, Space and ESC type as ever).
@@ -62,6 +92,7 @@ void insert_high_score(int score, int level) {
   copy_text(high_scores.entries[place].name, kNameField, path_buffer);
   // On disk at once: a game killed or logged out of later keeps this score.
   save_high_scores();
+  keep_last_game_for_row(place);
   run_high_score_screen();
 }
 
@@ -156,13 +187,29 @@ void run_high_score_screen() {
   MenuFocus focus;
   start_focus(focus, focus_order, kScoresButtonCount);
   bool escape_seen_up = false;
+  // A click on a row whose game was kept watches that game.
+  int pressed_row = -1;
+  bool button_was_down = (mouse_b & 1) != 0;
   for (;;) {
+    const bool button_down = (mouse_b & 1) != 0;
+    if (button_down && !button_was_down) pressed_row = row_at_pointer();
+    const bool row_clicked = !button_down && button_was_down && pressed_row >= 0 && row_at_pointer() == pressed_row;
+    button_was_down = button_down;
+    if (row_clicked && watch_row(pressed_row)) {
+      play_random_tune();
+      draw_high_score_table();
+      exit_button.draw();
+      reset_button.draw();
+      escape_seen_up = false;
+      continue;
+    }
     const int pressed = focus_pass(focus);
     if (pressed == kScoresExit || exit_button.poll()) break;
     if (pressed == kScoresReset || reset_button.poll()) {
       // At once and without a question, on disk as well.
       reset_high_scores();
       save_high_scores(false);  // the player's reset is not undone by the old file
+      drop_games_of_rows_gone();
       draw_high_score_table();
       exit_button.draw();
       reset_button.draw();

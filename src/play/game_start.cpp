@@ -10,6 +10,7 @@
 #include "play/level_loop.h"
 #include "play/level_setup.h"
 #include "play/playfield.h"
+#include "records/recorded_games.h"
 #include "resources/resources.h"
 #include "rules/play_state.h"
 #include "shell/game_clock.h"
@@ -62,12 +63,14 @@ void start_game() {
   if (!apply_difficulty(settings.difficulty)) fatal_error("Internal error: wrong number of lives.\n");
   prepare_game_screen(kGameFadeOutSpeed, false);
   s.score = 0;
+  start_recorded_game(nullptr);
   for (;;) {
     decode_built_in_map(s.level);
     play_level(built_in_map);
     if (s.game_over || s.level == kBuiltInMazeCount - 1) break;
     ++s.level;
   }
+  finish_recorded_game();
   insert_high_score(s.score, s.level + 1);
   show_mouse(screen);
   stop_midi();
@@ -100,7 +103,9 @@ void start_custom_game() {
   s.score = 0;
   apply_difficulty(settings.difficulty);
   s.level = 0;
+  start_recorded_game(&editor_map);
   play_level(editor_map);
+  finish_recorded_game();
   insert_high_score(s.score, 1);
   show_mouse(screen);
 }

@@ -4,11 +4,15 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "play/level_setup.h"
 #include "play/playfield.h"
 #include "resources/resources.h"
 #include "rules/level_pass.h"
 #include "rules/play_state.h"
+#include "rules/replay_recorder.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
@@ -76,7 +80,9 @@ void show_life_lost() {
                   kMessageOutline);
 }
 
-PassView game_view() {
+}  // namespace
+
+PassView game_pass_view() {
   PassView view;
   view.ask_quit = ask_quit;
   view.take_screenshot = take_screenshot;
@@ -87,6 +93,8 @@ PassView game_view() {
   view.bonus_life = draw_lives_line;
   return view;
 }
+
+namespace {
 
 PassInput read_input() {
   poll_joystick();
@@ -103,14 +111,34 @@ PassInput read_input() {
   return in;
 }
 
+// A maze's clock counts ticks from its start, and its frames come on ticks
+// (as on the virtual clock), so that the time of each pass follows from the
+// step or frame it slept for and a recording of the keys replays it.
+int maze_start_tick = 0;
+
+int maze_ticks() { return clock_ticks() - maze_start_tick; }
+int maze_frames() { return frames_at_tick(maze_ticks()); }
+
+void sleep_until_step_or_frame(int tick, int frame) {
+  const int due = std::min(tick, tick_of_frame(frame));
+  sleep_until(due >= INT_MAX - maze_start_tick ? INT_MAX : maze_start_tick + due, INT_MAX);
+}
+
 void run_level_loop() {
   PassFeed feed;
-  feed.sleep_until = sleep_until;
-  feed.ticks = clock_ticks;
-  feed.frames = clock_frames;
+  feed.sleep_until = sleep_until_step_or_frame;
+  feed.ticks = maze_ticks;
+  feed.frames = maze_frames;
   feed.read_input = read_input;
+  maze_start_tick = clock_ticks();
   pause_key_was_down = key[KEY_P];
-  run_level_passes(feed, game_view());
+  PassView view = game_pass_view();
+  if (recording_active()) {
+    recording_begin_maze();
+    feed = recording_feed(feed);
+    view = recording_view(view);
+  }
+  run_level_passes(feed, view);
 }
 
 }  // namespace

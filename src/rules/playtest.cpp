@@ -7,16 +7,17 @@
 #include "rules/clock_rates.h"
 #include "rules/play_simulation.h"
 #include "rules/reference_player.h"
-
-namespace {
+#include "rules/search_player.h"
 
 // Spreads neighbouring seeds over the generator's whole state.
-std::uint64_t run_seed(std::uint64_t seed, int run) {
+std::uint64_t playtest_run_seed(std::uint64_t seed, int run) {
   std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(run + 1);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
+
+namespace {
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -27,14 +28,19 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-PlaytestFigures playtest_maze(const MapRecord& map, int difficulty, int runs, std::uint64_t seed) {
+PlaytestFigures playtest_maze(const MapRecord& map, int difficulty, int runs, std::uint64_t seed,
+                              PlaytestPlayer player) {
   PlaytestFigures f;
   std::vector<double> clear_seconds, scores;
   int lives_lost_clearing = 0, eaten = 0;
   for (int r = 0; r < runs; ++r) {
     reset_reference_player();
-    const SimulatedRun run = simulate_game(map, difficulty, run_seed(seed, r), reference_player_input,
-                                           kPlaytestSecondsLimit * kTicksPerSecond);
+    // The search player's dice differ from the game's, run by run.
+    reset_search_player(playtest_run_seed(~seed, r));
+    const SimulatedRun run =
+        simulate_game(map, difficulty, playtest_run_seed(seed, r),
+                      player == PlaytestPlayer::kSearch ? search_player_input : reference_player_input,
+                      kPlaytestSecondsLimit * kTicksPerSecond);
     ++f.runs;
     scores.push_back(run.score);
     eaten += run.monsters_eaten;

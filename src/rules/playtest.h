@@ -19,6 +19,13 @@ struct PlaytestFigures {
   double median_score = 0;          // over all runs
 };
 
+// The random seed of run `run` of a play-test seeded by `seed`.
+std::uint64_t playtest_run_seed(std::uint64_t seed, int run);
+
+// Who plays: the reference player, or the one that looks ahead (search_player.h).
+enum class PlaytestPlayer { kReference, kSearch };
+
 // `runs` games of `map` on `difficulty`, each from a fresh set of lives, run
 // r drawing from a generator seeded by `seed` and r.
-PlaytestFigures playtest_maze(const MapRecord& map, int difficulty, int runs, std::uint64_t seed);
+PlaytestFigures playtest_maze(const MapRecord& map, int difficulty, int runs, std::uint64_t seed,
+                              PlaytestPlayer player = PlaytestPlayer::kReference);

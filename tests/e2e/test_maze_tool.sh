@@ -112,6 +112,8 @@ playtest mine.txt --runs 0|gloomhaunt-maze playtest: --runs takes a number from 
 playtest mine.txt --runs|gloomhaunt-maze playtest: --runs needs a value (see gloomhaunt-maze --help)
 playtest mine.txt --seed x|gloomhaunt-maze playtest: --seed takes a whole number, not "x" (see gloomhaunt-maze --help)
 playtest|gloomhaunt-maze playtest: name at least one maze file or built-in maze number (see gloomhaunt-maze --help)
+playtest mine.txt --player nobody|gloomhaunt-maze playtest: unknown player "nobody" (reference or search) (see gloomhaunt-maze --help)
+replay|gloomhaunt-maze replay: name at least one recorded game (see gloomhaunt-maze --help)
 EOF
 
 # playtest: a corridor Kiv clears alone (the monster is shut in a room of its
@@ -137,4 +139,20 @@ sed 's/^monsters 1/monsters 0/' corridor.txt >no_monsters.txt
 tool playtest no_monsters.txt --runs 1 >playtest.out 2>tool.err
 expect_eq 1 "$?" "playtest of a refused maze"
 grep -q 'not played: refused by check: monster count 0' playtest.out || fail "no refusal: $(cat playtest.out)"
+
+note "replay: the replay set verified, and recordings that cannot be played refused in one line"
+"$TOOL" replay --verify "$SOURCE_DIR"/tests/replays/*.ghr >replay.out 2>tool.err
+expect_eq 0 "$?" "replay --verify of the set ($(cat tool.err))"
+grep -q 'the result is the one recorded' replay.out || fail "no verdict: $(cat replay.out)"
+grep -Eq '^  2 +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+$' replay.out || fail "no line for maze 2: $(cat replay.out)"
+good="$SOURCE_DIR/tests/replays/hard-maze-1-lost.ghr"
+head -c 40 "$good" >cut.ghr
+sed 's/1\.01/9.99/' "$good" >other-version.ghr
+printf 'GHRP\001\000' >empty-runs.ghr
+for bad in cut.ghr other-version.ghr empty-runs.ghr missing.ghr; do
+  "$TOOL" replay --verify "$bad" >/dev/null 2>tool.err
+  expect_eq 1 "$?" "status of replay $bad"
+  expect_eq 1 "$(wc -l <tool.err)" "lines of error for replay $bad ($(cat tool.err))"
+done
+grep -q 'version 9.99' <("$TOOL" replay other-version.ghr 2>&1) || fail "other version not named"
 e2e_pass

@@ -16,7 +16,11 @@
 #include "maze/maze_text.h"
 #include "maze/player_files.h"
 #include "maze_tool.h"
+#include "replay_command.h"
 #include "rules/playtest.h"
+#include "rules/reference_player.h"
+#include "rules/replay_player.h"
+#include "rules/search_player.h"
 #include "version.h"
 
 namespace {
@@ -35,8 +39,13 @@ const char kUsage[] =
     "       gloomhaunt-maze dump [--force] MAP [TEXT]   map file to maze text (standard output by default)\n"
     "       gloomhaunt-maze check FILE...               report what is wrong with map files or maze texts\n"
     "       gloomhaunt-maze playtest FILE... [--difficulty easy|normal|hard|all] [--runs N] [--seed S]\n"
+    "                                [--player reference|search] [--record DIR]\n"
     "                                                   play each maze N times (20) with the reference\n"
-    "                                                   player and print how it went\n"
+    "                                                   player (or the one that looks ahead) and print\n"
+    "                                                   how it went; --record keeps a recorded clear\n"
+    "                                                   per maze and difficulty in DIR\n"
+    "       gloomhaunt-maze replay [--verify] FILE...   play recorded games (.ghr) headless and print\n"
+    "                                                   each maze's end; --verify fails when a result differs\n"
     "       gloomhaunt-maze --help | --version\n"
     "A number 1 to 26 in place of a file is that built-in maze. --force replaces an existing output.\n"
     "Exit status: 0 all well, 1 a maze or file problem, 2 a usage error.\n";
@@ -302,16 +311,20 @@ struct PlaytestArgs {
   int first_difficulty = 0, last_difficulty = 2;
   int runs = 20;
   std::uint64_t seed = 1;
+  PlaytestPlayer player = PlaytestPlayer::kReference;
+  std::string record_dir;  // a recording of the first clear per maze and difficulty goes here
 };
 
 const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
+PlaytestPlayer recording_player = PlaytestPlayer::kReference;
 constexpr int kMostRuns = 100000;
 
 // Returns 0, or the usage status after one line on the first bad argument.
 int parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg != "--difficulty" && arg != "--runs" && arg != "--seed") {
+    if (arg != "--difficulty" && arg != "--runs" && arg != "--seed" && arg != "--player" &&
+        arg != "--record") {
       if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-')
         return usage_fault("playtest", "unknown option " + arg);
       args.files.push_back(arg);
@@ -333,6 +346,17 @@ int parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
       if (!known)
         return usage_fault("playtest",
                            "unknown difficulty \"" + name + "\" (easy, normal, hard or all)");
+    } else if (arg == "--record") {
+      args.record_dir = value;
+    } else if (arg == "--player") {
+      const std::string name = value;
+      if (name == "reference") {
+        args.player = PlaytestPlayer::kReference;
+      } else if (name == "search") {
+        args.player = PlaytestPlayer::kSearch;
+      } else {
+        return usage_fault("playtest", "unknown player \"" + name + "\" (reference or search)");
+      }
     } else if (arg == "--runs") {
       if (!parse_count(value, kMostRuns, n) || n == 0)
         return usage_fault("playtest", "--runs takes a number from 1 to " +
@@ -348,6 +372,42 @@ int parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
   return kOk;
 }
 
+PassInput recorded_player_input(int tick) {
+  return recording_player == PlaytestPlayer::kSearch ? search_player_input(tick) : reference_player_input(tick);
+}
+
+// Plays the runs again, recorded as a custom game of the maze, until one
+// clears it; writes that one as DIR/maze-LABEL-DIFFICULTY.ghr. The file's
+// name, or an empty text when no run cleared.
+std::string record_first_clear(const MapRecord& map, int difficulty, const PlaytestArgs& args,
+                               const std::string& label) {
+  recording_player = args.player;
+  Replay header;
+  header.difficulty = static_cast<std::uint8_t>(difficulty);
+  header.sound_on = true;
+  header.music_on = false;
+  header.mazes = ReplayMazes::kCustom;
+  header.custom_map = map;
+  ScriptedPlayer player;
+  player.input = recorded_player_input;
+  player.maze_tick_limit = kPlaytestSecondsLimit * kTicksPerSecond;
+  for (int r = 0; r < args.runs; ++r) {
+    header.seed = playtest_run_seed(args.seed, r);
+    reset_reference_player();
+    reset_search_player(playtest_run_seed(~args.seed, r));
+    const Replay replay = record_scripted_game(header, nullptr, player);
+    if (replay.result.dots_left != 0) continue;
+    const std::string path =
+        args.record_dir + "/maze-" + label + "-" + kDifficultyNames[difficulty] + ".ghr";
+    if (!write_replay_file(path.c_str(), replay)) {
+      std::fprintf(stderr, "%s: cannot write the recording\n", path.c_str());
+      return "";
+    }
+    return path;
+  }
+  return "";
+}
+
 // Why a maze cannot be play-tested, or an empty text when it can.
 std::string refusal(const MapRecord& map) {
   MazeProblem endless;
@@ -357,6 +417,14 @@ std::string refusal(const MapRecord& map) {
   std::string why = "refused by check: " + problems[0].message;
   if (problems.size() > 1) why += " (and " + std::to_string(problems.size() - 1) + " more)";
   return why;
+}
+
+// A recorded clear's name part: the built-in maze's number, or the file's name
+// without its folder and extension.
+std::string recording_label(const LoadedMaze& maze) {
+  if (maze.built_in) return (maze.built_in < 10 ? "0" : "") + std::to_string(maze.built_in);
+  std::string label = maze.name.substr(maze.name.find_last_of('/') + 1);
+  return label.substr(0, label.find('.'));
 }
 
 int playtest(int argc, char** argv) {
@@ -378,7 +446,7 @@ int playtest(int argc, char** argv) {
     std::printf("  %-10s %9s %9s %11s %14s %9s\n", "difficulty", "cleared", "median s", "lives/clear",
                 "monsters eaten", "score");
     for (int d = args.first_difficulty; d <= args.last_difficulty; ++d) {
-      const PlaytestFigures f = playtest_maze(maze.map, d, args.runs, args.seed);
+      const PlaytestFigures f = playtest_maze(maze.map, d, args.runs, args.seed, args.player);
       // A figure over the cleared runs has no value when none cleared.
       char cleared[24], seconds[16], lives[16];
       std::snprintf(cleared, sizeof cleared, "%d/%d", f.cleared, f.runs);
@@ -392,6 +460,10 @@ int playtest(int argc, char** argv) {
                   f.eaten_per_run, f.median_score);
       if (f.timed_out) std::printf("  (%d stopped at %d s)", f.timed_out, kPlaytestSecondsLimit);
       std::printf("\n");
+      if (!args.record_dir.empty() && f.cleared) {
+        const std::string recorded = record_first_clear(maze.map, d, args, recording_label(maze));
+        if (!recorded.empty()) std::printf("  %-10s recorded a clear: %s\n", "", recorded.c_str());
+      }
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -421,5 +493,6 @@ int maze_tool_main(int argc, char** argv) {
   if (command == "dump") return dump_map(argc, argv);
   if (command == "check") return check_files(argc, argv);
   if (command == "playtest") return playtest(argc, argv);
+  if (command == "replay") return replay_command(argc, argv);
   return usage_fault(nullptr, "unknown command \"" + command + "\"");
 }

@@ -41,6 +41,7 @@ TEST(FuzzRegressions, MapRecord) { run_inputs("map_record", fuzz_map_record); }
 TEST(FuzzRegressions, MazeText) { run_inputs("maze_text", fuzz_maze_text); }
 TEST(FuzzRegressions, HighScores) { run_inputs("high_scores", fuzz_high_scores); }
 TEST(FuzzRegressions, Datafile) { run_inputs("datafile", fuzz_datafile); }
+TEST(FuzzRegressions, Replay) { run_inputs("replay", fuzz_replay); }
 
 // The targets take the built-in mazes and a built datafile as they are.
 TEST(FuzzTargets, TakeTheirSeeds) {
@@ -55,6 +56,11 @@ TEST(FuzzTargets, TakeTheirSeeds) {
   std::vector<uint8_t> record(996 + 64, 0);
   EXPECT_EQ(0, fuzz_map_record(record.data(), record.size()));
   EXPECT_EQ(0, fuzz_high_scores(record.data(), 360));
+  for (const std::string& path : files_in(std::string(SOURCE_DIR) + "/tests/replays")) {
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ghr") == 0) {
+      EXPECT_EQ(0, run(fuzz_replay, read_file(path))) << path;
+    }
+  }
 }
 
 }  // namespace
