@@ -9,6 +9,7 @@
 #include "maze/map_record.h"
 #include "resources/palette_roles.h"
 #include "rules/actor_sprites.h"
+#include "rules/cues.h"
 
 // "kiv.dat": screens, fonts, palettes, button faces.
 enum KivObject {
@@ -33,9 +34,7 @@ enum KivObject {
   kKivObjectCount = 18,
 };
 
-// "sounds.dat": samples 0 to 8 and 17, tunes 9 to 16.
-constexpr int kFirstTune = 9;
-constexpr int kTuneCount = 8;
+// "sounds.dat": samples 0 to 8 and 17, tunes kFirstTune on (rules/cues.h).
 constexpr int kSoundsObjectCount = 18;
 
 // "maps.dat": the built-in mazes (kBuiltInMazeCount of them), one record each.

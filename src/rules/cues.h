@@ -15,6 +15,11 @@ enum Cue {
   kCueKeyClick = 17,
 };
 
+// The background tunes, "sounds.dat" objects kFirstTune on: a tune is chosen
+// with the play's own random source, so a recorded game draws for it too.
+constexpr int kFirstTune = 9;
+constexpr int kTuneCount = 8;
+
 // Plays sample n at the sound volume, pan 125, its own pitch, once, through
 // cue_player. Callers test `sound_on` themselves.
 void play_cue(int n);

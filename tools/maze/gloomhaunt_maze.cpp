@@ -17,6 +17,7 @@
 #include "maze/player_files.h"
 #include "maze_tool.h"
 #include "replay_command.h"
+#include "rules/clock_rates.h"
 #include "rules/playtest.h"
 #include "rules/reference_player.h"
 #include "rules/replay_player.h"
