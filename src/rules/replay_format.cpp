@@ -10,11 +10,6 @@
 
 #include "maze/player_files.h"
 
-#ifndef GLOOMHAUNT_VERSION
-#define GLOOMHAUNT_VERSION "0"
-#endif
-const char kReplayGameVersion[] = GLOOMHAUNT_VERSION;
-
 namespace {
 
 const std::uint8_t kMagic[4] = {'G', 'H', 'R', 'P'};

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "maze/map_record.h"
+#include "version.h"
 
 constexpr std::uint16_t kReplayFormatVersion = 1;
 // The version of the game's rules a recording was made with; a recording of
 // another version may play differently, so it is refused.
-extern const char kReplayGameVersion[];
+constexpr const char* kReplayGameVersion = kGameVersion;
 constexpr std::size_t kReplayVersionTextMax = 15;
 
 // A file larger than this is refused before it is read.

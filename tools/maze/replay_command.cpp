@@ -86,14 +86,14 @@ int replay_command(int argc, char** argv) {
     if (std::strcmp(argv[i], "--verify") == 0) {
       verify = true;
     } else if (std::strncmp(argv[i], "--", 2) == 0) {
-      std::fprintf(stderr, "gloomhaunt-maze replay: unknown option %s\n", argv[i]);
+      std::fprintf(stderr, "gloomhaunt-maze replay: unknown option %s (see gloomhaunt-maze --help)\n", argv[i]);
       return 2;
     } else {
       files.push_back(argv[i]);
     }
   }
   if (files.empty()) {
-    std::fprintf(stderr, "gloomhaunt-maze replay: name at least one recording\n");
+    std::fprintf(stderr, "gloomhaunt-maze replay: name at least one recorded game (see gloomhaunt-maze --help)\n");
     return 2;
   }
   static MapRecord built_in[kBuiltInMazeCount];
