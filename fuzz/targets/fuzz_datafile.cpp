@@ -34,7 +34,7 @@ void draw_objects(DATAFILE* data) {
 int fuzz_datafile(const uint8_t* data, std::size_t size) {
   start_fuzz_headless();
   if (size < 1) return 0;
-  const char* name = kDatafileNames[data[0] % 12];
+  const char* name = kDatafileNames[data[0] % kDatafileCount];
   const std::string path = fuzz_scratch_dir() + "/input.dat";
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();

@@ -11,10 +11,6 @@
 
 namespace {
 
-// The alert boxes' shortcut codes for their first and second buttons.
-constexpr int kOkKey = 28;
-constexpr int kCancelKey = 1;
-
 int library_file_select(const char* title, char* path, const char* ext, std::size_t size) {
   // The selector is told the buffer's size, so nothing typed can run past it;
   // it keeps the classic selector's size.
@@ -33,14 +29,14 @@ void tell_if_endless() {
   MazeProblem problem;
   if (find_endless_problem(editor_map, problem))
     ask_user("Saved. The maze cannot be finished yet:", problem.message.c_str(), nullptr, "OK",
-             nullptr, kOkKey, 0);
+             nullptr, kAlertOkKey, 0);
 }
 
 // Writes the working copy to `path`; false when the file could not be written
 // whole (an existing file is then left as it was).
 bool store_map(const char* path) {
   if (file_present(path) && ask_user("File already exists.", "Overwrite", nullptr, "OK", "Cancel",
-                                     kOkKey, kCancelKey) != 1) {
+                                     kAlertOkKey, kAlertCancelKey) != 1) {
     return true;  // the user kept the old file: nothing to report
   }
   if (!write_map_file(path, editor_map)) return false;
@@ -63,7 +59,7 @@ void save_map() {
   copy_text(path_buffer, sizeof path_buffer, editor.map_name);
   if (choose_file("Save Map", path_buffer, "map", sizeof path_buffer) != 0 &&
       !store_map(path_buffer)) {
-    ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
+    ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
   }
   show_mouse(nullptr);
   restore_screen();
@@ -79,7 +75,7 @@ void open_map() {
   if (choose_file("Open Map", path_buffer, "map", sizeof path_buffer) != 0) {
     // A short file replaces only the leading words it holds.
     if (read_map_file(path_buffer, editor_map) < 0) {
-      ask_user("Error opening file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
+      ask_user("Error opening file.", nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
     } else {
       set_map_name_from_path(path_buffer);
     }

@@ -11,8 +11,6 @@
 #include "shell/shell.h"
 #include "widgets/button.h"
 
-const char* const difficulty_names[3] = {"Easy", "Normal", "Hard"};
-
 bool raise_volume(int& volume) {
   if (volume >= kVolumeMax) return false;
   volume += kVolumeStep;

@@ -21,7 +21,6 @@ namespace {
 constexpr int kFadeInSpeed = 200;
 constexpr int kGameFadeOutSpeed = 10;
 constexpr int kCustomFadeOutSpeed = 3;
-constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
 
 // A built-in maze is decoded into a copy; the datafile object is never written.
 MapRecord built_in_map;
@@ -42,7 +41,7 @@ void prepare_game_screen(int fade_out_speed, bool clear_first) {
 }
 
 void alert_ok(const char* message) {
-  ask_user(message, nullptr, nullptr, "OK", nullptr, kAlertEnterKey, 0);
+  ask_user(message, nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maze/map_record.h"
+#include "rules/settings.h"
 
 // One row of the difficulty table, chosen by Settings.difficulty.
 struct DifficultyRow {
@@ -11,7 +12,6 @@ struct DifficultyRow {
   int player_period;        // 5 ms ticks
   int monster_period;       // 5 ms ticks
 };
-constexpr int kDifficultyCount = 3;
 extern const DifficultyRow kDifficultyTable[kDifficultyCount];
 
 // Copies the row of `difficulty` into the play state and clears the bonus

@@ -1,4 +1,5 @@
 // gloomhaunt-maze: compiles maze text into map files, dumps map files as text, checks either.
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "maze/maze_text.h"
 #include "maze_tool.h"
 #include "rules/playtest.h"
+#include "rules/settings.h"
 
 namespace {
 
@@ -139,12 +141,18 @@ int check_file(const char* path) {
 // playtest: options anywhere among the files.
 struct PlaytestArgs {
   std::vector<std::string> files;
-  int first_difficulty = 0, last_difficulty = 2;
+  int first_difficulty = 0, last_difficulty = kDifficultyCount - 1;
   int runs = 20;
   std::uint64_t seed = 1;
 };
 
-const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
+// The tool names a difficulty in small letters.
+std::string difficulty_word(int d) {
+  std::string word = difficulty_names[d];
+  for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return word;
+}
+
 constexpr int kMostRuns = 100000;
 
 // A whole decimal number from `low` to `high`.
@@ -177,17 +185,18 @@ bool parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
     if (arg == "--difficulty") {
       const std::string name = value;
       if (name == "all") {
-        args.first_difficulty = 0, args.last_difficulty = 2;
+        args.first_difficulty = 0, args.last_difficulty = kDifficultyCount - 1;
         continue;
       }
       bool known = false;
-      for (int d = 0; d < 3; ++d) {
-        if (name == kDifficultyNames[d]) args.first_difficulty = args.last_difficulty = d, known = true;
+      std::string words;
+      for (int d = 0; d < kDifficultyCount; ++d) {
+        if (name == difficulty_word(d)) args.first_difficulty = args.last_difficulty = d, known = true;
+        words += difficulty_word(d) + ", ";
       }
       if (!known) {
-        std::fprintf(stderr,
-                     "gloomhaunt-maze playtest: unknown difficulty \"%s\" (easy, normal, hard or all)\n",
-                     value);
+        std::fprintf(stderr, "gloomhaunt-maze playtest: unknown difficulty \"%s\" (%sor all)\n", value,
+                     words.c_str());
         return false;
       }
     } else if (arg == "--runs") {
@@ -267,7 +276,7 @@ int playtest(int argc, char** argv) {
         std::snprintf(seconds, sizeof seconds, "%.1f", f.median_seconds);
       else
         std::snprintf(seconds, sizeof seconds, "-");
-      std::printf("  %-10s %9s %9s %11.2f %7.2f %9.0f", kDifficultyNames[d], cleared, seconds,
+      std::printf("  %-10s %9s %9s %11.2f %7.2f %9.0f", difficulty_word(d).c_str(), cleared, seconds,
                   f.lives_lost_per_clear, f.eaten_per_run, f.median_score);
       if (f.timed_out) std::printf("  (%d stopped at %d s)", f.timed_out, kPlaytestSecondsLimit);
       std::printf("\n");
