@@ -171,8 +171,8 @@ TEST_F(MapFilesTest, LongFileNamesAreKeptWholeAndCutOnlyInTheNameBox) {
   ScratchDir elsewhere;
   elsewhere.enter();  // a bare name names a file in the working directory
   int (*offer_as_given)(const char*, char*, const char*, std::size_t) =
-      [](const char*, char* path, const char*, std::size_t size) {
-        dialogs.offered_path = path;
+      [](const char*, char* offered, const char*, std::size_t size) {
+        dialogs.offered_path = offered;
         return 1;
       };
   choose_file = offer_as_given;
