@@ -31,8 +31,8 @@ void draw_objects(DATAFILE* data) {
   }
 }
 
-constexpr int kPickPatchSet = 12;
-constexpr int kPicks = 13;
+constexpr int kPickPatchSet = kDatafileCount;
+constexpr int kPicks = kDatafileCount + 1;
 
 void fuzz_patch_set(const std::string& path) {
   char fault[200];

@@ -74,7 +74,7 @@ bool run_commands() {
 void pick_from_palette() {
   if (!either_button_down()) return;
   int& target = (mouse_b & 1) ? editor.left_tile : editor.right_tile;
-  set_mouse_range(22, 454, 371, 475);
+  set_mouse_range(kPaletteLeft + 1, kPaletteFrameTop, kPaletteRight - 1, kPaletteFrameBottom);
   int remembered = target;
   while (either_button_down()) {
     target = palette_pick_code(editor.current_set, mouse_x);
@@ -132,7 +132,7 @@ void run_editor() {
   for (;;) {
     take_screenshot_on_f10();
     if (!run_commands()) break;
-    if (mouse_in_rect(21, 454, 372, 475)) {
+    if (mouse_in_rect(kPaletteLeft, kPaletteFrameTop, kPaletteRight, kPaletteFrameBottom)) {
       pick_from_palette();
     } else if (mouse_in_rect(0, 0, 440, 440)) {
       paint_stroke();

@@ -27,9 +27,6 @@ EditorButtons editor_buttons;
 namespace {
 
 constexpr int kMazeEdge = 440;        // last pixel row and column of the maze area
-constexpr int kPaletteCells = 16;
-constexpr int kPaletteCellWidth = 22;
-constexpr int kPaletteTop = 455;
 constexpr int kPaletteLabelY = 445;
 constexpr int kPreviewLeftX = 395;
 constexpr int kPreviewRightX = 418;
@@ -159,7 +156,7 @@ void draw_palette() {
   for (int i = 1; i <= kPaletteCells; ++i) {
     const int c = kPaletteCellWidth * i;
     const int code = editor.current_set * 100 + i;
-    rect(screen, c - 1, 454, c + 20, 475, palette_frame_color(code));
+    rect(screen, c - 1, kPaletteFrameTop, c + kTileSize, kPaletteFrameBottom, palette_frame_color(code));
     textprintf_ex(screen, font, c + 3, kPaletteLabelY, kTextColor, 0, "%2d", i);
     draw_tile(screen, code, c, kPaletteTop);
   }

@@ -9,8 +9,6 @@ MapRecord editor_map;
 
 namespace {
 
-constexpr int kPaletteCellWidth = 22;
-
 constexpr int kDotValueStep = 5;
 constexpr int kDotValueMax = 200;
 constexpr int kPowerValueStep = 10;

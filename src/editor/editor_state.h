@@ -27,6 +27,16 @@ extern MapRecord editor_map;
 int next_tile_set(int set);
 int previous_tile_set(int set);
 
+// The palette strip: cells 1 to kPaletteCells, a tile each, kPaletteCellWidth
+// pixels apart, framed one pixel round the tile.
+constexpr int kPaletteCells = 16;
+constexpr int kPaletteCellWidth = 22;
+constexpr int kPaletteTop = 455;
+constexpr int kPaletteFrameTop = kPaletteTop - 1;
+constexpr int kPaletteFrameBottom = kPaletteTop + kTileSize;
+constexpr int kPaletteLeft = kPaletteCellWidth - 1;                           // first frame's left
+constexpr int kPaletteRight = kPaletteCells * kPaletteCellWidth + kTileSize;  // last frame's right
+
 // The code a palette pick selects with the pointer at screen column x.
 int palette_pick_code(int set, int x);
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The alert boxes' shortcut codes for their first and second buttons.
-constexpr int kOkKey = 28;
-constexpr int kCancelKey = 1;
 // The selector's edit field takes a quarter of its buffer's bytes in
 // characters (room for four bytes of UTF-8 each): a buffer of the path
 // buffer's size would cut a path at 64 characters.
@@ -40,14 +37,14 @@ void tell_if_endless() {
   MazeProblem problem;
   if (find_endless_problem(editor_map, problem))
     ask_user("Saved. The maze cannot be finished yet:", problem.message.c_str(), nullptr, "OK",
-             nullptr, kOkKey, 0);
+             nullptr, kAlertOkKey, 0);
 }
 
 // Writes the working copy to `path`; false when the file could not be written
 // whole (an existing file is then left as it was).
 bool store_map(const char* path) {
   if (file_present(path) && ask_user("File already exists.", "Overwrite", nullptr, "OK", "Cancel",
-                                     kOkKey, kCancelKey) != 1) {
+                                     kAlertOkKey, kAlertCancelKey) != 1) {
     return true;  // the user kept the old file: nothing to report
   }
   if (!write_map_file(path, editor_map)) return false;
@@ -63,7 +60,7 @@ bool choose_map_path(const char* title) {
   copy_text(selector_path, sizeof selector_path, path_buffer);
   if (choose_file(title, selector_path, "map", sizeof selector_path) == 0) return false;
   if (strnlen(selector_path, sizeof selector_path) >= kPathBufferSize) {
-    ask_user("File name too long.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
+    ask_user("File name too long.", nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
     return false;
   }
   copy_text(path_buffer, sizeof path_buffer, selector_path);
@@ -84,7 +81,7 @@ void save_map() {
   }
   copy_text(path_buffer, sizeof path_buffer, editor.map_name);
   if (choose_map_path("Save Map") && !store_map(path_buffer)) {
-    ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
+    ask_user("Error saving file.", nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
   }
   {
     PointerHidden hidden;
@@ -102,7 +99,7 @@ void open_map() {
   if (choose_map_path("Open Map")) {
     // A short file replaces only the leading words it holds.
     if (read_map_file(path_buffer, editor_map) < 0) {
-      ask_user("Error opening file.", nullptr, nullptr, "OK", nullptr, kOkKey, 0);
+      ask_user("Error opening file.", nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
     } else {
       set_map_name_from_path(path_buffer);
     }

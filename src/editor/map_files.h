@@ -7,6 +7,10 @@
 void save_map();
 void open_map();
 
+// The alert boxes' shortcut codes for their first ("OK") and second buttons.
+constexpr int kAlertOkKey = 28;
+constexpr int kAlertCancelKey = 1;
+
 // The file selector and the alert box, behind pointers so the tests can answer
 // them without a display. choose_file edits `path` (of `size` bytes) and gives
 // 0 when cancelled; ask_user answers 1 or 2 for the button chosen.

@@ -13,8 +13,6 @@
 #include "widgets/focus.h"
 #include "widgets/menu_input.h"
 
-const char* const difficulty_names[3] = {"Easy", "Normal", "Hard"};
-
 const ButtonSpec kOptionsButtons[kOptionsButtonCount] = {
     {"E x i t", 215, 400, 425, 430, kKivButtonFace},
     {nullptr, 80, 100, 290, 130, kKivButtonFace},  // Sound On / Sound Off

@@ -25,11 +25,6 @@ extern const ButtonSpec kOptionsButtons[kOptionsButtonCount];
 constexpr int kVolumeStep = 10;
 constexpr int kVolumeMin = 0;
 constexpr int kVolumeMax = 250;
-constexpr int kDifficultyEasy = 0;
-constexpr int kDifficultyHard = 2;
-
-// Captions of the difficulty read-out, indexed by `difficulty`.
-extern const char* const difficulty_names[3];
 
 // The rules behind the arrows: each returns false and leaves the value alone at
 // its limit (the values stop there, they never wrap).

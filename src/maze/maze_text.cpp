@@ -14,16 +14,10 @@ const char* const kKeyNames[kMazeKeyCount] = {"style", "monsters", "value", "dot
 constexpr int kDefaultStyle = 0;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// Item and floor characters; walls are '#' and the digits.
-struct ItemChar {
-  char ch;
-  int16_t code;
-};
-constexpr ItemChar kItemChars[] = {
-    {'!', 700}, {'.', 701}, {',', 702}, {':', 703}, {';', 704}, {'o', 705}, {'O', 706},
-    {'*', 707}, {'@', 708}, {'a', 709}, {'b', 710}, {'c', 711}, {'d', 712}, {' ', 713},
-    {'e', 714}, {'H', 715}, {'K', 716},
-};
+// Item and floor characters, one for each code from kItemKindZero to
+// kStartMarker in order; walls are '#' and the digits.
+constexpr char kItemChars[] = "!.,:;oO*@abcd eHK";
+static_assert(sizeof kItemChars - 1 == kStartMarker - kItemKindZero + 1, "a character per item code");
 
 // Splits a line into words separated by blanks.
 std::vector<std::string> split_words(const std::string& line) {
@@ -101,8 +95,8 @@ bool read_number(const std::string& word, long low, long high, long& value) {
 int char_code(char ch, int style) {
   if (ch == '#') return style * 100 + 1;
   if (ch >= '0' && ch <= '0' + kLastWallSet) return (ch - '0') * 100 + 1;
-  for (const ItemChar& item : kItemChars)
-    if (item.ch == ch) return item.code;
+  for (int i = 0; kItemChars[i]; ++i)
+    if (kItemChars[i] == ch) return kItemKindZero + i;
   return -1;
 }
 
@@ -212,8 +206,7 @@ bool read_header_line(const std::vector<std::string>& words, int line_number, He
 
 char tile_char(int code, int style) {
   if (is_wall_code(code) && code >= 0) return tile_set(code) == style ? '#' : char('0' + tile_set(code));
-  for (const ItemChar& item : kItemChars)
-    if (item.code == code) return item.ch;
+  if (code >= kItemKindZero && code <= kStartMarker) return kItemChars[code - kItemKindZero];
   return 0;
 }
 

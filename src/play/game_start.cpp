@@ -22,7 +22,6 @@ namespace {
 constexpr int kFadeInSpeed = 200;
 constexpr int kGameFadeOutSpeed = 10;
 constexpr int kCustomFadeOutSpeed = 3;
-constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
 
 // A built-in maze is decoded into a copy; the datafile object is never written.
 MapRecord built_in_map;
@@ -42,8 +41,14 @@ void prepare_game_screen(int fade_out_speed, bool clear_first) {
   paced_fade_in(kiv_palette(kKivGamePalette), kFadeInSpeed);
 }
 
+// The one place the rules learn the player's difficulty: its whole row, taken
+// as a game starts.
+void take_difficulty_row() {
+  if (!apply_difficulty(settings.difficulty)) fatal_error("Internal error: wrong number of lives.\n");
+}
+
 void alert_ok(const char* message) {
-  ask_user(message, nullptr, nullptr, "OK", nullptr, kAlertEnterKey, 0);
+  ask_user(message, nullptr, nullptr, "OK", nullptr, kAlertOkKey, 0);
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ bool custom_map_playable(long bytes_read, const MapRecord& map) {
 void start_game() {
   PlayState& s = play_state;
   s.level = 0;
-  if (!apply_difficulty(settings.difficulty)) fatal_error("Internal error: wrong number of lives.\n");
+  take_difficulty_row();
   prepare_game_screen(kGameFadeOutSpeed, false);
   s.score = 0;
   start_recorded_game(nullptr);
@@ -101,7 +106,7 @@ void start_custom_game() {
   prepare_game_screen(kCustomFadeOutSpeed, true);
   PlayState& s = play_state;
   s.score = 0;
-  apply_difficulty(settings.difficulty);
+  take_difficulty_row();
   s.level = 0;
   start_recorded_game(&editor_map);
   play_level(editor_map);

@@ -10,6 +10,7 @@
 #include "play/level_setup.h"
 #include "play/playfield.h"
 #include "resources/resources.h"
+#include "rules/cues.h"
 #include "rules/level_pass.h"
 #include "rules/play_state.h"
 #include "rules/replay_recorder.h"
@@ -80,6 +81,20 @@ void show_life_lost() {
                   kMessageOutline);
 }
 
+// The one place play's events become sound: each its cue, while sound is on.
+void play_event_cue(PlayEvent event) {
+  if (!settings.sound_on) return;
+  switch (event) {
+    case PlayEvent::kDotEaten: play_cue(kCueDot); break;
+    case PlayEvent::kPowerItem: play_cue(kCuePowerItem); break;
+    case PlayEvent::kMonsterEaten: play_cue(kCueMonsterEaten); break;
+    case PlayEvent::kLifeLost: play_cue(kCueLifeLost); break;
+    case PlayEvent::kBonusLife: play_cue(kCueExtraLife); break;
+    case PlayEvent::kMazeCleared: play_cue(kCueMazeCleared); break;
+    case PlayEvent::kGameOver: play_cue(kCueGameOver); break;
+  }
+}
+
 }  // namespace
 
 PassView game_pass_view() {
@@ -91,6 +106,7 @@ PassView game_pass_view() {
   view.show_life_lost = show_life_lost;
   view.actors_placed = show_placed_actors;
   view.bonus_life = draw_lives_line;
+  view.event = play_event_cue;
   return view;
 }
 

@@ -184,7 +184,7 @@ int monster_sprite_shown(const Monster& m) {
   const PlayState& s = play_state;
   const bool edible_look = m.state == kStateFrightened && m.sprite == kMonsterEdible;
   if (!edible_look || s.frightened_timer == 0) return m.sprite;
-  const int passes_left = s.frightened_duration - s.frightened_timer;
+  const int passes_left = s.difficulty.frightened_duration - s.frightened_timer;
   if (passes_left >= kFlashPasses) return m.sprite;
   return (passes_left / kFlashHalfPeriod) % 2 ? kMonsterNormal : m.sprite;
 }

@@ -616,7 +616,7 @@ const char* check_maps(const char* name, const std::vector<DatafileObject>& obje
 
 bool is_tile_set(const char* name) {
   for (int s = 0; s < kTileSetCount; ++s) {
-    if (std::strcmp(name, kDatafileNames[3 + s]) == 0) return true;
+    if (std::strcmp(name, kDatafileNames[kFirstTileSetDatafile + s]) == 0) return true;
   }
   return false;
 }
@@ -624,16 +624,16 @@ bool is_tile_set(const char* name) {
 }  // namespace
 
 const char* check_catalogue(const char* name, const std::vector<DatafileObject>& objects) {
-  if (std::strcmp(name, "kiv.dat") == 0) {
+  if (std::strcmp(name, kDatafileNames[kKivDatafile]) == 0) {
     return check_objects(name, objects, kKivRules, kKivObjectCount);
   }
-  if (std::strcmp(name, "kiv2.dat") == 0) {
+  if (std::strcmp(name, kDatafileNames[kKiv2Datafile]) == 0) {
     return check_objects(name, objects, kKiv2Rules, kKiv2ObjectCount);
   }
-  if (std::strcmp(name, "sounds.dat") == 0) {
+  if (std::strcmp(name, kDatafileNames[kSoundsDatafile]) == 0) {
     return check_objects(name, objects, kSoundsRules, kSoundsObjectCount);
   }
-  if (std::strcmp(name, "maps.dat") == 0) return check_maps(name, objects);
+  if (std::strcmp(name, kDatafileNames[kMapsDatafile]) == 0) return check_maps(name, objects);
   if (is_tile_set(name)) {
     ObjectRule tiles[kTileSetObjectCount];
     for (ObjectRule& rule : tiles) rule = kTile;

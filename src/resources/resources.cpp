@@ -15,11 +15,6 @@ DATAFILE* maps_data = nullptr;
 DATAFILE* sounds_data = nullptr;
 DATAFILE* tile_sets[kTileSetCount] = {};
 
-const char* const kDatafileNames[12] = {
-    "kiv.dat",  "kiv2.dat", "maps.dat", "set0.dat", "set1.dat", "set2.dat",
-    "set3.dat", "set4.dat", "set5.dat", "set6.dat", "set7.dat", "sounds.dat",
-};
-
 BITMAP* kiv_bitmap(int index) { return static_cast<BITMAP*>(kiv_data[index].dat); }
 RGB* kiv_palette(int index) { return static_cast<RGB*>(kiv_data[index].dat); }
 FONT* kiv_font(int index) { return static_cast<FONT*>(kiv_data[index].dat); }
@@ -110,11 +105,11 @@ DATAFILE* load_checked(const char* name) {
 
 void load_datafiles() {
   std::printf("Loading set graphics ...\n");
-  for (int s = 0; s < kTileSetCount; ++s) tile_sets[s] = load_checked(kDatafileNames[3 + s]);
-  kiv2_data = load_checked("kiv2.dat");
-  maps_data = load_checked("maps.dat");
+  for (int s = 0; s < kTileSetCount; ++s) tile_sets[s] = load_checked(kDatafileNames[kFirstTileSetDatafile + s]);
+  kiv2_data = load_checked(kDatafileNames[kKiv2Datafile]);
+  maps_data = load_checked(kDatafileNames[kMapsDatafile]);
   std::printf("Loading title graphics ... \n");
-  kiv_data = load_checked("kiv.dat");
+  kiv_data = load_checked(kDatafileNames[kKivDatafile]);
   std::printf("Loading sounds ...\n");
-  sounds_data = load_checked("sounds.dat");
+  sounds_data = load_checked(kDatafileNames[kSoundsDatafile]);
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "maze/map_record.h"
+#include "resources/datafile_names.h"
 #include "resources/palette_roles.h"
 #include "rules/actor_sprites.h"
 #include "rules/cues.h"
@@ -40,7 +41,7 @@ constexpr int kSoundsObjectCount = 18;
 // "maps.dat": the built-in mazes (kBuiltInMazeCount of them), one record each.
 
 // The tile sets "set0.dat" to "set7.dat": walls in 0 to 6, items and floor in 7.
-constexpr int kTileSetCount = 8;
+constexpr int kTileSetCount = kTileSetDatafileCount;
 constexpr int kTileSetObjectCount = 17;  // objects 0 to 16
 
 // The loaded datafiles, set by start-up and read-only afterwards.
@@ -49,9 +50,6 @@ extern DATAFILE* kiv2_data;
 extern DATAFILE* maps_data;
 extern DATAFILE* sounds_data;
 extern DATAFILE* tile_sets[kTileSetCount];
-
-// The twelve datafile names in the order start-up checks them.
-extern const char* const kDatafileNames[12];
 
 // Typed access to an object by index (no lookup by name).
 BITMAP* kiv_bitmap(int index);

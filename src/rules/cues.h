@@ -1,4 +1,5 @@
-// Cues the rules raise, passed on to whoever plays them.
+// Sound cues by sample number, passed on to whoever plays them: plain, so
+// that code without the library raises them too.
 #pragma once
 
 // Sample numbers of "sounds.dat" that mark events.
@@ -23,7 +24,6 @@ constexpr int kTuneCount = 8;
 // Plays sample n at the sound volume, pan 125, its own pitch, once, through
 // cue_player. Callers test `sound_on` themselves.
 void play_cue(int n);
-// Where play_cue sends a cue: the sample player once sound is installed, so
-// the rules that raise cues do not need the library; tests and the headless
-// simulation count the cues here instead.
+// Where play_cue sends a cue: the sample player once sound is installed;
+// tests count the cues here instead.
 extern void (*cue_player)(int n);

@@ -4,20 +4,21 @@
 #include <algorithm>
 #include <climits>
 
-#include "rules/cues.h"
 #include "rules/level_state.h"
 #include "rules/monster_moves.h"
+#include "rules/play_events.h"
 #include "rules/play_state.h"
-#include "rules/settings.h"
 #include "rules/touches.h"
 
 namespace {
 
-// A counter never needs to count further than this: anything past its period
-// is dropped at the step.
+// A counter never needs to count further than this: anything past a step's
+// length is dropped at the step.
 constexpr int kTickCountLimit = 1 << 20;
 
-void call(void (*f)()) {
+// A view's call sees the events raised before it already handed over.
+void call(const PassView& view, void (*f)()) {
+  hand_over_events(view.event);
   if (f) f();
 }
 
@@ -35,24 +36,23 @@ bool anyone_meets_kiv() {
   return false;
 }
 
-// Play ends once the last counted dot is eaten, with the cleared cue.
+// Play ends once the last counted dot is eaten.
 bool maze_cleared() {
   if (play_state.dots_left != 0) return false;
-  if (settings.sound_on) play_cue(kCueMazeCleared);
+  report_event(PlayEvent::kMazeCleared);
   return true;
 }
 
 // Ticks until the next step falls due (0 when one is due now).
 int ticks_to_next_step() {
   const PlayState& s = play_state;
-  const int player = s.player_period + 1 - s.player_ticks;
-  const int monsters = s.monster_period + 1 - s.monster_ticks;
+  const int player = s.difficulty.player_step_ticks - s.player_ticks;
+  const int monsters = s.difficulty.monster_step_ticks - s.monster_ticks;
   return std::max(0, std::min(player, monsters));
 }
 
-}  // namespace
-
-PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassView& view) {
+// The pass itself; level_pass hands over the events it leaves.
+PassEnd run_pass(const PassClock& clock, const PassInput& input, const PassView& view) {
   PlayState& s = play_state;
   if (s.awaiting_space) {
     if (!input.space) {
@@ -61,37 +61,38 @@ PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassVie
     }
     s.awaiting_space = 0;
     put_actors_on_start_tiles();
-    call(view.actors_placed);
+    call(view, view.actors_placed);
     if (maze_cleared()) return PassEnd::kMazeCleared;
   }
 
   if (input.quit) {
+    hand_over_events(view.event);
     if (view.ask_quit && view.ask_quit()) {
       s.game_over = -1;
       return PassEnd::kGameOver;
     }
   } else if (input.screenshot) {
-    call(view.take_screenshot);
+    call(view, view.take_screenshot);
   }
   if (input.pause) {
     s.paused = s.paused ? 0 : -1;
-    call(view.pause_changed);
+    call(view, view.pause_changed);
   }
   // Paused, nothing runs on: not the steps, not their counters, not the frightened time.
   if (s.paused) return PassEnd::kGoOn;
 
   count_ticks(clock.ticks);
-  if (s.player_ticks > s.player_period) {
+  if (s.player_ticks >= s.difficulty.player_step_ticks) {
     step_player(input.keys);
     s.player_ticks = 0;
   }
-  if (s.monster_ticks > s.monster_period) {
+  if (s.monster_ticks >= s.difficulty.monster_step_ticks) {
     step_monsters();
     s.monster_ticks = 0;
   }
   if (clock.frames > 0) advance_frightened_time();
   // A touch between two frames is drawn at once, so the player sees the meeting.
-  if (clock.frames > 0 || anyone_meets_kiv()) call(view.draw_frame);
+  if (clock.frames > 0 || anyone_meets_kiv()) call(view, view.draw_frame);
 
   // Touches are tested after every step, not only at frames: each actor moves
   // at most 5 pixels a pass, so Kiv and a monster cannot pass through each other.
@@ -100,14 +101,22 @@ PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassVie
       // Everyone goes back to the start tiles once SPACE is pressed; the
       // other monsters meet Kiv there, if at all, in the passes after.
       s.awaiting_space = -1;
-      call(view.show_life_lost);
+      call(view, view.show_life_lost);
       return PassEnd::kGoOn;
     }
   }
   if (maze_cleared()) return s.game_over == -1 ? PassEnd::kGameOver : PassEnd::kMazeCleared;
   if (s.game_over == -1) return PassEnd::kGameOver;
-  if (award_bonus_life()) call(view.bonus_life);
+  if (award_bonus_life()) call(view, view.bonus_life);
   return PassEnd::kGoOn;
+}
+
+}  // namespace
+
+PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassView& view) {
+  const PassEnd end = run_pass(clock, input, view);
+  hand_over_events(view.event);
+  return end;
 }
 
 PassTimer start_pass_timer(const PassFeed& feed) {

@@ -3,6 +3,7 @@
 // clock and scripted keys, and may leave the drawing out.
 #pragma once
 
+#include "rules/play_events.h"
 #include "rules/player_moves.h"
 
 // Time gone by since the previous pass.
@@ -29,14 +30,15 @@ struct PassView {
   void (*show_life_lost)() = nullptr;    // "You Died!!!" and "Press space"
   void (*actors_placed)() = nullptr;     // after a lost life: the panel and a new tune
   void (*bonus_life)() = nullptr;        // the lives line
+  void (*event)(PlayEvent) = nullptr;    // each event of play, in order
 };
 
 enum class PassEnd { kGoOn, kMazeCleared, kGameOver };
 
 // Keys, steps that are due, the frightened time on a new frame, the frame,
 // touches, the maze's end and the bonus life, in that order. A step is due
-// once its counter exceeds its period; ticks beyond that are dropped, so each
-// pass steps Kiv and the monsters at most once each.
+// once its counter has reached the step's length in ticks; ticks beyond that
+// are dropped, so each pass steps Kiv and the monsters at most once each.
 PassEnd level_pass(const PassClock& clock, const PassInput& input, const PassView& view);
 
 // Where a level loop's passes come from: a clock to sleep on and the keys.

@@ -2,26 +2,44 @@
 #include "rules/level_state.h"
 
 #include "rules/play_state.h"
-#include "rules/settings.h"
 
 namespace {
 constexpr int kMonsterStartDx = kStepPixels;  // moving right
 constexpr int kKivFacingRight = kKivRight;
+
+// The numbers that grow by a step with each step of difficulty.
+constexpr int kChaseChanceBase = 4;       // chase with a chance of 1 in (4 - difficulty)
+constexpr int kDotBonusPerLevel = 10;
+constexpr int kPowerBonusPerLevel = 100;
+constexpr int kBonusBase = 20000;
+constexpr int kBonusPerLevel = 15000;
+
+constexpr DifficultyRow make_row(int d, int lives, int frightened_duration, int player_step_ticks,
+                                 int monster_step_ticks) {
+  return {lives,
+          frightened_duration,
+          player_step_ticks,
+          monster_step_ticks,
+          kChaseChanceBase - d,
+          d,
+          kDotBonusPerLevel * d,
+          kPowerBonusPerLevel * d,
+          kPointsPerMonster * d,
+          kBonusBase + kBonusPerLevel * d};
+}
+
 }  // namespace
 
 const DifficultyRow kDifficultyTable[kDifficultyCount] = {
-    {5, 300, 7, 14},   // Easy: Kiv the faster
-    {4, 200, 10, 10},  // Normal
-    {3, 100, 12, 7},   // Hard: the monsters the faster
+    make_row(0, 5, 300, 8, 15),   // Easy: Kiv the faster
+    make_row(1, 4, 200, 11, 11),  // Normal
+    make_row(2, 3, 100, 13, 8),   // Hard: the monsters the faster
 };
 
 bool apply_difficulty(int difficulty) {
   if (difficulty < 0 || difficulty >= kDifficultyCount) return false;
-  const DifficultyRow& row = kDifficultyTable[difficulty];
-  play_state.lives = row.lives;
-  play_state.frightened_duration = row.frightened_duration;
-  play_state.player_period = row.player_period;
-  play_state.monster_period = row.monster_period;
+  play_state.difficulty = kDifficultyTable[difficulty];
+  play_state.lives = play_state.difficulty.lives;
   play_state.last_bonus_score = 0;
   return true;
 }
@@ -36,7 +54,7 @@ void start_level_state(const MapRecord& map) {
   s.paused = 0;
   s.awaiting_space = 0;
   s.eaten_in_row = 0;
-  int count = map.monster_count + settings.difficulty;
+  int count = map.monster_count + s.difficulty.extra_monsters;
   s.monster_count = count > kMaxMonsters ? kMaxMonsters : count;
 }
 

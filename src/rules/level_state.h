@@ -3,19 +3,10 @@
 #pragma once
 
 #include "maze/map_record.h"
+#include "rules/difficulty.h"
 
-// One row of the difficulty table, chosen by Settings.difficulty.
-struct DifficultyRow {
-  int lives;
-  int frightened_duration;  // passes of the level loop
-  int player_period;        // 5 ms ticks
-  int monster_period;       // 5 ms ticks
-};
-constexpr int kDifficultyCount = 3;
-extern const DifficultyRow kDifficultyTable[kDifficultyCount];
-
-// Copies the row of `difficulty` into the play state and clears the bonus
-// score. False, changing nothing, when there is no such row.
+// Copies the row of `difficulty` into the play state, with its lives, and
+// clears the bonus score. False, changing nothing, when there is no such row.
 bool apply_difficulty(int difficulty);
 
 // The level's state without the library: the map in play, tick counters, dots,

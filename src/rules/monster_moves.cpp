@@ -4,11 +4,9 @@
 #include "rules/actor_sprites.h"
 #include "rules/play_state.h"
 #include "rules/random_source.h"
-#include "rules/settings.h"
 
 namespace {
 
-constexpr int kChaseChanceBase = 4;  // chase with a chance of 1 in (4 - difficulty)
 constexpr int kChaseDraw = 1;
 constexpr int kWanderChoices = 3;
 constexpr int kFirstTurnDraw = 2;
@@ -78,7 +76,7 @@ bool try_right(int i) { return try_move(i, 1, 0); }
 
 void choose_direction(int i) {
   // The chase draw is made at every choice, frightened or not.
-  const int r = random_below(kChaseChanceBase - settings.difficulty);
+  const int r = random_below(play_state.difficulty.chase_draws);
   if (r == kChaseDraw && play_state.monsters[i].state != kStateFrightened && chase(i)) return;
   // When every attempt fails the monster keeps its way, wall or not.
   wander(i);

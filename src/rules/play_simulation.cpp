@@ -5,11 +5,9 @@
 #include <climits>
 
 #include "rules/clock_rates.h"
-#include "rules/cues.h"
 #include "rules/level_state.h"
 #include "rules/play_state.h"
 #include "rules/random_source.h"
-#include "rules/settings.h"
 
 namespace {
 
@@ -31,10 +29,10 @@ struct GameInProgress {
 };
 GameInProgress game;
 
-// The game's own cues tell what happened: nothing is played.
-void count_cue(int n) {
-  if (n == kCueMonsterEaten) ++game.monsters_eaten;
-  if (n == kCueLifeLost || n == kCueGameOver) ++game.lives_lost;
+// The events of play tell what happened.
+void count_event(PlayEvent event) {
+  if (event == PlayEvent::kMonsterEaten) ++game.monsters_eaten;
+  if (event == PlayEvent::kLifeLost || event == PlayEvent::kGameOver) ++game.lives_lost;
 }
 
 // Past the time limit the player quits, and the quit question is answered yes.
@@ -73,14 +71,8 @@ PassFeed virtual_feed(PassInput (*read_input)()) {
 
 SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t seed,
                            SimulatedPlayer player, int tick_limit) {
-  const Settings saved_settings = settings;
   int (*const saved_source)() = random_source;
-  void (*const saved_player)(int) = cue_player;
 
-  settings = Settings{};
-  settings.difficulty = difficulty;
-  settings.music_on = 0;  // sound on, so the cues count; no sample plays them
-  cue_player = count_cue;
   game = GameInProgress{};
   game.player = player;
   game.tick_limit = tick_limit;
@@ -92,6 +84,7 @@ SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t s
   reset_virtual_clock();
   PassView view;
   view.ask_quit = quit_answered_yes;
+  view.event = count_event;
   const PassEnd end = run_level_passes(virtual_feed(simulated_input), view);
 
   SimulatedRun run;
@@ -102,8 +95,6 @@ SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t s
   run.monsters_eaten = game.monsters_eaten;
   run.score = play_state.score;
 
-  settings = saved_settings;
   random_source = saved_source;
-  cue_player = saved_player;
   return run;
 }

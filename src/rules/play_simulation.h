@@ -33,7 +33,7 @@ struct SimulatedRun {
 
 // Plays `map` as a one-maze game from a fresh set of lives on `difficulty`,
 // with random draws from `seed`, until the maze is cleared, the last life
-// is lost or `tick_limit` ticks have gone. Sound stays silent. The settings,
-// the random source and the cue hooks are as before when it returns.
+// is lost or `tick_limit` ticks have gone. Sound stays silent: the events of
+// play are only counted. The random source is as before when it returns.
 SimulatedRun simulate_game(const MapRecord& map, int difficulty, std::uint64_t seed,
                            SimulatedPlayer player, int tick_limit);

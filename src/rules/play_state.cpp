@@ -9,7 +9,7 @@ void clear_play_state() {
   PlayState& s = play_state;
   s.map = nullptr;
   s.level = s.score = s.lives = s.last_bonus_score = 0;
-  s.player_period = s.monster_period = s.frightened_duration = 0;
+  s.difficulty = DifficultyRow{};
   s.player_ticks = 0;
   s.monster_ticks = 0;
   s.player_x = s.player_y = s.player_sprite = s.player_move = 0;

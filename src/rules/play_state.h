@@ -5,7 +5,7 @@
 #include "maze/kiv_move.h"
 #include "maze/map_record.h"
 #include "rules/actor_sprites.h"
-
+#include "rules/difficulty.h"
 
 // Kiv's move in progress (player_move).
 enum PlayerMove { kAtRest = 0, kMovingUp = 1, kMovingDown = 2, kMovingLeft = 3, kMovingRight = 4 };
@@ -39,9 +39,7 @@ struct PlayState {
   int score;
   int lives;             // including the one in play
   int last_bonus_score;  // score when the last bonus life came
-  int player_period;     // ticks between two steps of Kiv
-  int monster_period;    // ticks between two steps of the monsters
-  int frightened_duration;  // passes of the level loop
+  DifficultyRow difficulty;  // the row of the difficulty in play
   int player_ticks;   // 5 ms ticks since Kiv's last step
   int monster_ticks;  // 5 ms ticks since the monsters' last step
   int player_x, player_y;

@@ -2,14 +2,11 @@
 #include "rules/player_moves.h"
 
 #include "maze/kiv_move.h"
-#include "rules/cues.h"
+#include "rules/play_events.h"
 #include "rules/play_state.h"
-#include "rules/settings.h"
 
 namespace {
 
-constexpr int kDotBonusPerLevel = 10;     // per step of difficulty
-constexpr int kPowerBonusPerLevel = 100;  // per step of difficulty
 constexpr int kFrameSwitch = 10;  // first frame on multiples of 10, second otherwise
 
 struct Direction {
@@ -55,13 +52,13 @@ void eat_at_player() {
   if (v >= 1 && v <= kLastDotKind) {
     set_item(cx, cy, kOpenCell);
     --s.dots_left;
-    if (settings.sound_on) play_cue(kCueDot);
-    s.score += s.map->item_values[v - 1] + kDotBonusPerLevel * settings.difficulty;
+    report_event(PlayEvent::kDotEaten);
+    s.score += s.map->item_values[v - 1] + s.difficulty.dot_bonus;
   } else if (v > kLastDotKind && v <= kLastPowerKind) {
     set_item(cx, cy, kOpenCell);
     s.frightened_timer = 1;
-    s.score += s.map->item_values[v - 1] + kPowerBonusPerLevel * settings.difficulty;
-    if (settings.sound_on) play_cue(kCuePowerItem);
+    s.score += s.map->item_values[v - 1] + s.difficulty.power_bonus;
+    report_event(PlayEvent::kPowerItem);
     for (int i = 0; i < s.monster_count; ++i) s.monsters[i].state = kStateFrightened;
   }
 }

@@ -42,12 +42,12 @@ using Queue = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>
 int frightened_ticks_left() {
   const PlayState& s = play_state;
   if (s.frightened_timer == 0) return 0;
-  const int frames = s.frightened_duration - s.frightened_timer + 1;
+  const int frames = s.difficulty.frightened_duration - s.frightened_timer + 1;
   return frames * kTicksPerSecond / kFramesPerSecond;
 }
 
-int monster_tile_step() { return kStepsPerTile * (play_state.monster_period + 1); }
-int kiv_step() { return play_state.player_period + 1; }
+int monster_tile_step() { return kStepsPerTile * play_state.difficulty.monster_step_ticks; }
+int kiv_step() { return play_state.difficulty.player_step_ticks; }
 
 int way_of(int dx, int dy) {
   if (dx > 0) return kRight;
@@ -79,7 +79,7 @@ void find_monster_times() {
   int start_count = 0;
   std::size_t head = 0;
   const int frightened_left = frightened_ticks_left();
-  const int step = play_state.monster_period + 1;
+  const int step = play_state.difficulty.monster_step_ticks;
   for (int i = 0; i < s.monster_count; ++i) {
     const Monster& m = s.monsters[i];
     const int from = m.state == kStateFrightened ? frightened_left : 0;
@@ -282,7 +282,7 @@ PassInput reference_player_input(int tick) {
     return input;
   }
   // Keys count only at a step of Kiv at rest: he turns there and nowhere else.
-  if (s.player_move != kAtRest || s.player_ticks + gone <= s.player_period) return input;
+  if (s.player_move != kAtRest || s.player_ticks + gone < s.difficulty.player_step_ticks) return input;
   input.keys = choose_keys();
   return input;
 }

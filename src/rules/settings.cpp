@@ -2,3 +2,5 @@
 #include "rules/settings.h"
 
 Settings settings;
+
+const char* const difficulty_names[kDifficultyCount] = {"Easy", "Normal", "Hard"};

@@ -1,6 +1,13 @@
 // The user's settings: a plain record the rules read too, so it needs no library.
 #pragma once
 
+// The difficulties by name, as the options screen shows them; `difficulty`
+// indexes them.
+constexpr int kDifficultyCount = 3;
+constexpr int kDifficultyEasy = 0;
+constexpr int kDifficultyHard = kDifficultyCount - 1;
+extern const char* const difficulty_names[kDifficultyCount];
+
 // The user's switches and values; in memory only, defaults at every run.
 struct Settings {
   int sound_on = -1;       // sample cues play when non-zero

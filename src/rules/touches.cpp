@@ -3,15 +3,9 @@
 
 #include <cstdlib>
 
-#include "rules/cues.h"
+#include "rules/play_events.h"
 #include "rules/play_state.h"
-#include "rules/settings.h"
 
-namespace {
-constexpr int kPointsPerMonster = 200;  // times (difficulty + monsters eaten in a row)
-constexpr int kBonusBase = 20000;
-constexpr int kBonusPerLevel = 15000;  // per step of difficulty
-}  // namespace
 
 bool touches_player(int i) {
   const Monster& m = play_state.monsters[i];
@@ -24,25 +18,25 @@ Touch resolve_touch(int i) {
   PlayState& s = play_state;
   Monster& m = s.monsters[i];
   if (m.state == kStateFrightened) {
-    if (settings.sound_on) play_cue(kCueMonsterEaten);
+    report_event(PlayEvent::kMonsterEaten);
     // Home again; its way and sprite stay as they were.
     m.x = s.map->home_x * kTileSize;
     m.y = s.map->home_y * kTileSize;
     m.state = kStateNormal;
     ++s.eaten_in_row;
-    s.score += kPointsPerMonster * (settings.difficulty + s.eaten_in_row);
+    s.score += s.difficulty.monster_bonus + kPointsPerMonster * s.eaten_in_row;
     mark_walls();
     return Touch::kMonsterEaten;
   }
   if (m.state != kStateNormal) return Touch::kNone;
   mark_walls();
   if (s.lives > 1) {
-    if (settings.sound_on) play_cue(kCueLifeLost);
+    report_event(PlayEvent::kLifeLost);
     --s.lives;
     return Touch::kLifeLost;
   }
   s.game_over = -1;
-  if (settings.sound_on) play_cue(kCueGameOver);
+  report_event(PlayEvent::kGameOver);
   return Touch::kLastLifeLost;
 }
 
@@ -59,7 +53,7 @@ void advance_frightened_time() {
   PlayState& s = play_state;
   if (s.frightened_timer == 0) return;
   ++s.frightened_timer;
-  if (s.frightened_timer <= s.frightened_duration) return;
+  if (s.frightened_timer <= s.difficulty.frightened_duration) return;
   for (int i = 0; i < s.monster_count; ++i) s.monsters[i].state = kStateNormal;
   s.frightened_timer = 0;
   s.eaten_in_row = 0;
@@ -67,8 +61,8 @@ void advance_frightened_time() {
 
 bool award_bonus_life() {
   PlayState& s = play_state;
-  if (s.score - s.last_bonus_score <= kBonusBase + kBonusPerLevel * settings.difficulty) return false;
-  if (settings.sound_on) play_cue(kCueExtraLife);
+  if (s.score - s.last_bonus_score <= s.difficulty.bonus_life_score) return false;
+  report_event(PlayEvent::kBonusLife);
   s.last_bonus_score = s.score;
   ++s.lives;
   return true;

@@ -11,11 +11,11 @@
 #include <random>
 #include <set>
 
+#include "resources/datafile_names.h"
+
 namespace {
 
-const char* const kNames[12] = {"kiv.dat",  "kiv2.dat", "maps.dat", "set0.dat",
-                                "set1.dat", "set2.dat", "set3.dat", "set4.dat",
-                                "set5.dat", "set6.dat", "set7.dat", "sounds.dat"};
+const auto& kNames = kDatafileNames;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -404,7 +404,7 @@ std::vector<DamagedDatafile> make_datafile_fuzz_seeds(const std::string& run_dir
   std::vector<Bytes> good = read_good(run_dir);
   if (good.size() != 12) return {};
   std::vector<DamagedDatafile> seeds;
-  for (int f = 0; f < 12; ++f) seeds.push_back({kNames[f], kNames[f], good[f]});
+  for (int f = 0; f < kDatafileCount; ++f) seeds.push_back({kNames[f], kNames[f], good[f]});
   for (DamagedDatafile& d : make_one_object_datafiles(run_dir))
     seeds.push_back({"one-" + d.label, d.name, std::move(d.bytes)});
   for (DamagedDatafile& d : seeds) {

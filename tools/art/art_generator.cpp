@@ -34,10 +34,12 @@ int main(int argc, char** argv) {
   auto list = [&](const std::string& datafile, const std::vector<ArtObject>& objects) {
     for (const ArtObject& o : objects) manifest << datafile << ' ' << o.type << ' ' << o.file << '\n';
   };
-  for (int set = 0; set < 7; set++) list("set" + std::to_string(set) + ".dat", make_wall_set(folder, set));
-  list("set7.dat", make_item_set(folder));
-  list("kiv2.dat", make_actors(folder));
-  list("kiv.dat", make_screens(folder, font_folder));
+  for (int set = 0; set <= kLastWallSet; set++) {
+    list(kDatafileNames[kFirstTileSetDatafile + set], make_wall_set(folder, set));
+  }
+  list(kDatafileNames[kFirstTileSetDatafile + kItemSet], make_item_set(folder));
+  list(kDatafileNames[kKiv2Datafile], make_actors(folder));
+  list(kDatafileNames[kKivDatafile], make_screens(folder, font_folder));
   manifest.close();
   if (!manifest) {
     std::fprintf(stderr, "art: cannot write the manifest\n");

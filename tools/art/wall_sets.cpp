@@ -6,6 +6,7 @@
 // where four pieces meet inside a block the maze drawing fills the corners they
 // leave open from object 0: that is why object 0 is the texture alone, unlit.
 #include "art.h"
+#include "maze/wall_pieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +15,8 @@
 
 namespace {
 
-constexpr int kTile = 20;
 constexpr int kMargin = 3;  // floor left on a side that joins nothing
 constexpr float kCornerRadius = 4.5f;
-
-enum Side { kUp = 1, kRight = 2, kDown = 4, kLeft = 8 };
-
-// The sides that the piece of each shape index joins.
-constexpr int kJoins[17] = {
-    kUp | kRight | kDown | kLeft,  // 0: solid wall (drawn whole and unlit, see below)
-    kUp | kDown, kLeft | kRight, kRight | kDown, kUp | kRight, kUp | kLeft, kDown | kLeft,
-    kUp | kRight | kDown, kUp | kDown | kLeft, kUp | kRight | kLeft, kRight | kDown | kLeft,
-    kDown, kUp, kRight, kLeft, 0,
-    kUp | kRight | kDown | kLeft,
-};
 
 uint32_t hash3(int a, int b, int c) {
   uint32_t h = uint32_t(a) * 73856093u ^ uint32_t(b) * 19349663u ^ uint32_t(c) * 83492791u;
@@ -36,11 +25,11 @@ uint32_t hash3(int a, int b, int c) {
 }
 float hash01(int a, int b, int c) { return (hash3(a, b, c) & 0xffff) / 65535.0f; }
 
-int wrap(int v) { return ((v % kTile) + kTile) % kTile; }
+int wrap(int v) { return ((v % kTileSize) + kTileSize) % kTileSize; }
 
 // Noise that repeats every tile: the lattice wraps at the tile edge.
 float tile_noise(float x, float y, int cells, int seed) {
-  float s = float(cells) / kTile;
+  float s = float(cells) / kTileSize;
   float fx = x * s, fy = y * s;
   int ix = int(std::floor(fx)), iy = int(std::floor(fy));
   float tx = fx - ix, ty = fy - iy;
@@ -59,7 +48,7 @@ float tile_noise(float x, float y, int cells, int seed) {
 bool brick(int x, int y, int course, int length, int seed, float& tone) {
   int row = y / course;
   int shift = (row % 2) ? length / 2 : 0;
-  int bx = (x + shift) % kTile;
+  int bx = (x + shift) % kTileSize;
   int brick_id = bx / length;
   bool mortar = (y % course == course - 1) || (bx % length == length - 1);
   tone = hash01(brick_id, row, seed);
@@ -122,37 +111,37 @@ Rgb style_colour(int set, int x, int y) {
 // Whether a point, in coordinates of the piece's own tile extended past its
 // edges, lies in the wall. Joined arms run on past the tile edge.
 bool in_piece(int joins, bool plain, float x, float y) {
-  if (plain) return x >= 0 && x < kTile && y >= 0 && y < kTile;
-  const float lo = kMargin, hi = kTile - kMargin;
+  if (plain) return x >= 0 && x < kTileSize && y >= 0 && y < kTileSize;
+  const float lo = kMargin, hi = kTileSize - kMargin;
   bool band_x = x >= lo && x < hi, band_y = y >= lo && y < hi;
-  if ((joins & kUp) && band_x && y < lo) return true;
-  if ((joins & kDown) && band_x && y >= hi) return true;
-  if ((joins & kLeft) && band_y && x < lo) return true;
-  if ((joins & kRight) && band_y && x >= hi) return true;
+  if ((joins & kSideAbove) && band_x && y < lo) return true;
+  if ((joins & kSideBelow) && band_x && y >= hi) return true;
+  if ((joins & kSideLeft) && band_y && x < lo) return true;
+  if ((joins & kSideRight) && band_y && x >= hi) return true;
   if (!band_x || !band_y) {
     // Where two joined sides meet, a rounded fillet fills the inner corner of
     // the bend; it ends before the tile's edges, so the edges stay the band.
-    if (x < 0 || x >= kTile || y < 0 || y >= kTile) return false;
+    if (x < 0 || x >= kTileSize || y < 0 || y >= kTileSize) return false;
     bool left_part = x < lo, top_part = y < lo;
     if (band_x || band_y) return false;  // beside the core: an unjoined side's margin
-    int side_x = left_part ? kLeft : kRight, side_y = top_part ? kUp : kDown;
+    int side_x = left_part ? kSideLeft : kSideRight, side_y = top_part ? kSideAbove : kSideBelow;
     if (!(joins & side_x) || !(joins & side_y)) return false;
-    float cx = left_part ? 0 : kTile, cy = top_part ? 0 : kTile;
+    float cx = left_part ? 0 : kTileSize, cy = top_part ? 0 : kTileSize;
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) > kMargin * kMargin;
   }
   // Round the core's corners where neither neighbouring side is joined.
   float r = kCornerRadius;
   auto round_corner = [&](float cx, float cy, int side_a, int side_b) {
     if ((joins & side_a) || (joins & side_b)) return true;
-    float ccx = cx < kTile / 2 ? cx + r : cx - r;
-    float ccy = cy < kTile / 2 ? cy + r : cy - r;
-    bool beyond_x = cx < kTile / 2 ? x < ccx : x > ccx;
-    bool beyond_y = cy < kTile / 2 ? y < ccy : y > ccy;
+    float ccx = cx < kTileSize / 2 ? cx + r : cx - r;
+    float ccy = cy < kTileSize / 2 ? cy + r : cy - r;
+    bool beyond_x = cx < kTileSize / 2 ? x < ccx : x > ccx;
+    bool beyond_y = cy < kTileSize / 2 ? y < ccy : y > ccy;
     if (!beyond_x || !beyond_y) return true;
     return (x - ccx) * (x - ccx) + (y - ccy) * (y - ccy) <= r * r;
   };
-  return round_corner(lo, lo, kUp, kLeft) && round_corner(hi, lo, kUp, kRight) &&
-         round_corner(lo, hi, kDown, kLeft) && round_corner(hi, hi, kDown, kRight);
+  return round_corner(lo, lo, kSideAbove, kSideLeft) && round_corner(hi, lo, kSideAbove, kSideRight) &&
+         round_corner(lo, hi, kSideBelow, kSideLeft) && round_corner(hi, hi, kSideBelow, kSideRight);
 }
 
 bool pixel_in(int joins, bool plain, int x, int y) { return in_piece(joins, plain, x + 0.5f, y + 0.5f); }
@@ -166,10 +155,10 @@ int depth(int joins, bool plain, int x, int y, int dx, int dy) {
 
 BITMAP* make_piece(int set, int index) {
   bool plain = index == 0;
-  int joins = kJoins[index];
-  Canvas c(kTile, kTile);
-  for (int y = 0; y < kTile; y++) {
-    for (int x = 0; x < kTile; x++) {
+  int joins = kPieceJoins.of[index];
+  Canvas c(kTileSize, kTileSize);
+  for (int y = 0; y < kTileSize; y++) {
+    for (int x = 0; x < kTileSize; x++) {
       int hits = 0;
       for (int sy = 0; sy < 4; sy++)
         for (int sx = 0; sx < 4; sx++)

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "rules/reference_player.h"
 #include "rules/replay_player.h"
 #include "rules/search_player.h"
+#include "rules/settings.h"
 #include "version.h"
 
 namespace {
@@ -309,15 +311,22 @@ int check_files(int argc, char** argv) {
 // playtest: options anywhere among the files.
 struct PlaytestArgs {
   std::vector<std::string> files;
-  int first_difficulty = 0, last_difficulty = 2;
+  int first_difficulty = 0, last_difficulty = kDifficultyCount - 1;
   int runs = 20;
   std::uint64_t seed = 1;
   PlaytestPlayer player = PlaytestPlayer::kReference;
   std::string record_dir;  // a recording of the first clear per maze and difficulty goes here
 };
 
-const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
 PlaytestPlayer recording_player = PlaytestPlayer::kReference;
+
+// The tool names a difficulty in small letters.
+std::string difficulty_word(int d) {
+  std::string word = difficulty_names[d];
+  for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return word;
+}
+
 constexpr int kMostRuns = 100000;
 
 // Returns 0, or the usage status after one line on the first bad argument.
@@ -337,16 +346,18 @@ int parse_playtest_args(int argc, char** argv, PlaytestArgs& args) {
     if (arg == "--difficulty") {
       const std::string name = value;
       if (name == "all") {
-        args.first_difficulty = 0, args.last_difficulty = 2;
+        args.first_difficulty = 0, args.last_difficulty = kDifficultyCount - 1;
         continue;
       }
       bool known = false;
-      for (int d = 0; d < 3; ++d) {
-        if (name == kDifficultyNames[d]) args.first_difficulty = args.last_difficulty = d, known = true;
+      std::string words;
+      for (int d = 0; d < kDifficultyCount; ++d) {
+        if (name == difficulty_word(d)) args.first_difficulty = args.last_difficulty = d, known = true;
+        words += (d ? ", " : "") + difficulty_word(d);
       }
       if (!known)
         return usage_fault("playtest",
-                           "unknown difficulty \"" + name + "\" (easy, normal, hard or all)");
+                           "unknown difficulty \"" + name + "\" (" + words + " or all)");
     } else if (arg == "--record") {
       args.record_dir = value;
     } else if (arg == "--player") {
@@ -399,7 +410,7 @@ std::string record_first_clear(const MapRecord& map, int difficulty, const Playt
     const Replay replay = record_scripted_game(header, nullptr, player);
     if (replay.result.dots_left != 0) continue;
     const std::string path =
-        args.record_dir + "/maze-" + label + "-" + kDifficultyNames[difficulty] + ".ghr";
+        args.record_dir + "/maze-" + label + "-" + difficulty_word(difficulty) + ".ghr";
     if (!write_replay_file(path.c_str(), replay)) {
       std::fprintf(stderr, "%s: cannot write the recording\n", path.c_str());
       return "";
@@ -457,7 +468,7 @@ int playtest(int argc, char** argv) {
         std::snprintf(seconds, sizeof seconds, "%.1f", f.median_seconds);
         std::snprintf(lives, sizeof lives, "%.2f", f.lives_lost_per_clear);
       }
-      std::printf("  %-10s %9s %9s %11s %14.2f %9.0f", kDifficultyNames[d], cleared, seconds, lives,
+      std::printf("  %-10s %9s %9s %11s %14.2f %9.0f", difficulty_word(d).c_str(), cleared, seconds, lives,
                   f.eaten_per_run, f.median_score);
       if (f.timed_out) std::printf("  (%d stopped at %d s)", f.timed_out, kPlaytestSecondsLimit);
       std::printf("\n");

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   char message[300];
-  DATAFILE* data = load_game_datafile(argv[1], "sounds.dat", message, sizeof message);
+  DATAFILE* data = load_game_datafile(argv[1], kDatafileNames[kSoundsDatafile], message, sizeof message);
   if (!data) {
     std::fprintf(stderr, "check_sounds: %s: %s\n", argv[1], message);
     return 1;

@@ -229,7 +229,7 @@ TEST_F(LevelPass, PauseKeepsTheCountersStill) {
   // Kiv's next step comes after just the ticks that were still to run.
   level_pass(PassClock(), p, counting_view());
   EXPECT_EQ(play_state.paused, 0);
-  const int still_to_run = play_state.player_period + 1 - play_state.player_ticks;
+  const int still_to_run = play_state.difficulty.player_step_ticks - play_state.player_ticks;
   PassClock tick;
   tick.ticks = 1;
   for (int i = 1; i < still_to_run; ++i) level_pass(tick, holding_right(), counting_view());

@@ -85,21 +85,21 @@ TEST_F(LevelSetup, EachStepOfDifficultyFavoursThePlayerLess) {
     ASSERT_TRUE(apply_difficulty(d));
     const DifficultyRow& row = kDifficultyTable[d];
     EXPECT_EQ(play_state.lives, row.lives);
-    EXPECT_EQ(play_state.frightened_duration, row.frightened_duration);
-    EXPECT_EQ(play_state.player_period, row.player_period);
-    EXPECT_EQ(play_state.monster_period, row.monster_period);
+    EXPECT_EQ(play_state.difficulty.frightened_duration, row.frightened_duration);
+    EXPECT_EQ(play_state.difficulty.player_step_ticks, row.player_step_ticks);
+    EXPECT_EQ(play_state.difficulty.monster_step_ticks, row.monster_step_ticks);
     EXPECT_EQ(play_state.last_bonus_score, 0);
     if (d == 0) continue;
     const DifficultyRow& easier = kDifficultyTable[d - 1];
     EXPECT_LT(row.lives, easier.lives);
     EXPECT_LT(row.frightened_duration, easier.frightened_duration);
-    // Kiv's period against the monsters' grows: he is slower beside them.
-    EXPECT_GT(row.player_period * easier.monster_period,
-              easier.player_period * row.monster_period);
+    // Kiv's step length against the monsters' grows: he is slower beside them.
+    EXPECT_GT(row.player_step_ticks * easier.monster_step_ticks,
+              easier.player_step_ticks * row.monster_step_ticks);
   }
-  EXPECT_LT(kDifficultyTable[0].player_period, kDifficultyTable[0].monster_period)
+  EXPECT_LT(kDifficultyTable[0].player_step_ticks, kDifficultyTable[0].monster_step_ticks)
       << "on Easy Kiv outruns the monsters";
-  EXPECT_GT(kDifficultyTable[2].player_period, kDifficultyTable[2].monster_period)
+  EXPECT_GT(kDifficultyTable[2].player_step_ticks, kDifficultyTable[2].monster_step_ticks)
       << "on Hard the monsters outrun Kiv";
   play_state.lives = 9;
   EXPECT_FALSE(apply_difficulty(kDifficultyCount));

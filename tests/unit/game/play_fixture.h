@@ -53,7 +53,6 @@ class PlayFixture : public ::testing::Test {
 
   // The maze's state and grids as set_up_level leaves them, without the library.
   void start_maze(int difficulty = 1) {
-    settings.difficulty = difficulty;
     apply_difficulty(difficulty);
     set_up_level_state(map);
   }

@@ -99,8 +99,6 @@ TEST_F(PlaySimulation, GivesWhatThePassGivesTickByTick) {
   EXPECT_EQ(simulated.lives, 5 + 1 - run.lives_lost);
 
   // The game's pass, tick by tick, from the same start.
-  settings.difficulty = 0;
-  settings.sound_on = 0;
   clear_play_state();
   apply_difficulty(0);
   set_up_level_state(map);
@@ -119,7 +117,7 @@ TEST_F(PlaySimulation, GivesWhatThePassGivesTickByTick) {
 
 // Kiv runs along a corridor eating a dot on every tile; with no monster he
 // always clears it in exactly 4 steps a tile and one more for the last dot
-// (eaten as he steps off it), at his period on each difficulty.
+// (eaten as he steps off it), a step every step length on each difficulty.
 TEST_F(PlaySimulation, AnEmptyCorridorIsClearedInItsLengthTimesKivsPeriod) {
   for (int x = 0; x < kMazeTiles; ++x)
     for (int y = 0; y < kMazeTiles; ++y) wall(x, y);
@@ -134,15 +132,15 @@ TEST_F(PlaySimulation, AnEmptyCorridorIsClearedInItsLengthTimesKivsPeriod) {
   constexpr int kSteps = 4 * (kLastColumn - 1) + 1;
   struct Case {
     int difficulty;
-    int period;
-  } cases[] = {{0, 7}, {1, 10}, {2, 12}};
+    int step_ticks;
+  } cases[] = {{0, 8}, {1, 11}, {2, 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.difficulty);
     map.monster_count = static_cast<int16_t>(-c.difficulty);  // none in play on any difficulty
     const PlaytestFigures f = playtest_maze(map, c.difficulty, 5, kSeed);
     EXPECT_EQ(f.runs, 5);
     EXPECT_EQ(f.cleared, 5);
-    EXPECT_DOUBLE_EQ(f.median_seconds, static_cast<double>(kSteps * (c.period + 1)) / kTicksPerSecond);
+    EXPECT_DOUBLE_EQ(f.median_seconds, static_cast<double>(kSteps * c.step_ticks) / kTicksPerSecond);
     EXPECT_EQ(f.lives_lost_per_clear, 0);
     EXPECT_EQ(f.median_score, (kLastColumn - 1) * (20 + 10 * c.difficulty));
   }

@@ -57,15 +57,15 @@ int differing_pixels(BITMAP* a, BITMAP* b) {
 TEST(MonsterLook, FlashesOnlyInTheLastSecondOfTheFrightenedTime) {
   clear_play_state();
   PlayState& s = play_state;
-  s.frightened_duration = 200;
+  s.difficulty.frightened_duration = 200;
   Monster frightened{};
   frightened.state = kStateFrightened;
   frightened.sprite = kMonsterEdible;
   int normal_looks_before = 0, normal_looks_last_second = 0, edible_looks_last_second = 0;
-  for (s.frightened_timer = 1; s.frightened_timer <= s.frightened_duration; ++s.frightened_timer) {
+  for (s.frightened_timer = 1; s.frightened_timer <= s.difficulty.frightened_duration; ++s.frightened_timer) {
     const int shown = monster_sprite_shown(frightened);
     ASSERT_TRUE(shown == kMonsterEdible || shown == kMonsterNormal);
-    const bool last_second = s.frightened_duration - s.frightened_timer < 60;
+    const bool last_second = s.difficulty.frightened_duration - s.frightened_timer < 60;
     if (!last_second) normal_looks_before += shown == kMonsterNormal;
     if (last_second) (shown == kMonsterNormal ? normal_looks_last_second : edible_looks_last_second)++;
   }
@@ -74,7 +74,7 @@ TEST(MonsterLook, FlashesOnlyInTheLastSecondOfTheFrightenedTime) {
   EXPECT_GE(edible_looks_last_second, 20);
 
   // A monster that is not frightened, or not yet in its edible look, is drawn as it is.
-  s.frightened_timer = s.frightened_duration - 10;
+  s.frightened_timer = s.difficulty.frightened_duration - 10;
   Monster normal{};
   normal.state = kStateNormal;
   normal.sprite = kMonsterNormal;

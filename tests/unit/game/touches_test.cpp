@@ -179,7 +179,7 @@ TEST_F(Touches, BonusLifeNeedsMoreThanTheThresholdSinceTheLastOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.last_bonus << " " << c.score);
-    settings.difficulty = c.difficulty;
+    apply_difficulty(c.difficulty);
     play_state.lives = 3;
     play_state.last_bonus_score = c.last_bonus;
     play_state.score = c.score;
