@@ -141,11 +141,9 @@ std::uint32_t replay_feed_total_ticks() {
 std::vector<MazeOutcome> play_headless_game(const HeadlessGame& game, std::uint32_t (*maze_ticks)()) {
   const Replay& r = *game.replay;
   const Settings saved_settings = settings;
-  void (*const saved_cue)(int) = cue_player;
   settings.difficulty = r.difficulty;
   settings.sound_on = r.sound_on ? -1 : 0;
   settings.music_on = r.music_on ? -1 : 0;
-  cue_player = game.cue;
 
   // As a game starts: the state the previous game left, a new score and lives.
   PlayState& s = play_state;
@@ -157,6 +155,7 @@ std::vector<MazeOutcome> play_headless_game(const HeadlessGame& game, std::uint3
   s.level = 0;
   PassView view = game.view;
   view.actors_placed = draw_tune_choice;
+  if (game.event) view.event = game.event;
   std::vector<MazeOutcome> outcomes;
   for (;;) {
     const MapRecord& map = r.mazes == ReplayMazes::kCustom ? r.custom_map : game.built_in[s.level];
@@ -175,11 +174,10 @@ std::vector<MazeOutcome> play_headless_game(const HeadlessGame& game, std::uint3
     ++s.level;
   }
   settings = saved_settings;
-  cue_player = saved_cue;
   return outcomes;
 }
 
-ReplayOutcome play_replay(const Replay& replay, const MapRecord* built_in, void (*cue)(int n),
+ReplayOutcome play_replay(const Replay& replay, const MapRecord* built_in, void (*event)(PlayEvent),
                           void (*after_pass)()) {
   start_replay_feed(replay);
   cursor.after_pass = after_pass;
@@ -189,7 +187,7 @@ ReplayOutcome play_replay(const Replay& replay, const MapRecord* built_in, void 
   game.feed = replay_feed();
   game.view.ask_quit = recorded_answer_yes;
   game.begin_maze = replay_feed_begin_maze;
-  game.cue = cue;
+  game.event = event;
   start_counted_random(replay.seed);
   ReplayOutcome out;
   out.mazes = play_headless_game(game, cursor_maze_ticks);

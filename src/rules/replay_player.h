@@ -42,15 +42,15 @@ struct MazeOutcome {
 
 // A whole game as the game plays it, headless: the recording's settings,
 // seed and mazes; `feed` and `view` run each maze's passes and `begin_maze`
-// (when set) comes before each. The settings, random source and cue player
-// are as before when it returns. `cue` hears the cues (sound on).
+// (when set) comes before each. The settings and random source are as before
+// when it returns. `event`, when set, hears the events of play in place of the view.
 struct HeadlessGame {
   const Replay* replay = nullptr;        // the settings, seed and mazes
   const MapRecord* built_in = nullptr;   // 26 mazes, for a built-in game
   PassFeed feed;
   PassView view;
   void (*begin_maze)() = nullptr;
-  void (*cue)(int n) = nullptr;
+  void (*event)(PlayEvent) = nullptr;
 };
 // The outcome of every maze played; the counted draws are left for the caller.
 std::vector<MazeOutcome> play_headless_game(const HeadlessGame& game, std::uint32_t (*maze_ticks)());
@@ -66,8 +66,9 @@ struct ReplayOutcome {
   }
 };
 // Plays `replay` (already accepted by replay_refusal) as fast as it goes.
-// `cue` and `after_pass` (each may be null) watch the cues and each pass.
-ReplayOutcome play_replay(const Replay& replay, const MapRecord* built_in, void (*cue)(int n) = nullptr,
+// `event` and `after_pass` (each may be null) watch the events and each pass.
+ReplayOutcome play_replay(const Replay& replay, const MapRecord* built_in,
+                          void (*event)(PlayEvent) = nullptr,
                           void (*after_pass)() = nullptr);
 
 // The keys of a scripted player at a pass, given the maze clock (from 0 at

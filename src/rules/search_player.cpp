@@ -4,7 +4,6 @@
 #include <climits>
 #include <vector>
 
-#include "rules/cues.h"
 #include "rules/play_state.h"
 #include "rules/random_source.h"
 #include "rules/reference_player.h"
@@ -112,14 +111,15 @@ double play_forward(int first, int tick) {
   int way = first, steps = 0;
   for (int pass = 0; pass < kPassLimit && steps < kStepsAhead; ++pass) {
     const int frame = frames_at_tick(tick);
-    const int to_step = std::max(0, std::min(s.player_period + 1 - s.player_ticks, s.monster_period + 1 - s.monster_ticks));
+    const int to_step = std::max(0, std::min(s.difficulty.player_step_ticks - s.player_ticks,
+                                                s.difficulty.monster_step_ticks - s.monster_ticks));
     const int next = std::max(tick, std::min(tick + to_step, tick_of_frame(frame + 1)));
     PassClock clock;
     clock.ticks = next - tick;
     clock.frames = frames_at_tick(next) - frame;
     tick = next;
     PassInput input;
-    const bool kiv_steps = s.player_ticks + clock.ticks > s.player_period;
+    const bool kiv_steps = s.player_ticks + clock.ticks >= s.difficulty.player_step_ticks;
     if (kiv_steps && s.player_move == kAtRest && steps > 0) way = rollout_way(way);
     if (kiv_steps) ++steps;
     input.keys = keys_of(way);
@@ -144,14 +144,12 @@ int way_of(const PlayerKeys& k) {
 // The reference player's way is kept unless looking ahead finds it clearly worse.
 PlayerKeys choose_keys(int tick, int preferred) {
   find_food_distances();
-  // The game's state, dice and cues stay as they are: every play forward
+  // The game's state and dice stay as they are: every play forward
   // starts from a copy and draws from the player's own generator.
   static PlayState saved;
   saved = play_state;
   int (*const game_dice)() = random_source;
-  void (*const game_cues)(int) = cue_player;
   random_source = own_draw;
-  cue_player = nullptr;
   int best = -1;
   double best_value = 0;
   for (int w = 0; w < kWays; ++w) {
@@ -168,7 +166,6 @@ PlayerKeys choose_keys(int tick, int preferred) {
     if (best < 0 || total > best_value) best = w, best_value = total;
   }
   random_source = game_dice;
-  cue_player = game_cues;
   return best < 0 ? PlayerKeys{} : keys_of(best);
 }
 
@@ -188,7 +185,7 @@ PassInput search_player_input(int tick) {
   const int gone = tick - last_tick;
   last_tick = tick;
   if (s.awaiting_space) return input;
-  if (s.player_move != kAtRest || s.player_ticks + gone <= s.player_period) return input;
+  if (s.player_move != kAtRest || s.player_ticks + gone < s.difficulty.player_step_ticks) return input;
   input.keys = choose_keys(tick, way_of(input.keys));
   return input;
 }

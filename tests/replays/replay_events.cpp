@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
+#include "rules/play_events.h"
 #include "rules/play_state.h"
 #include "rules/replay_player.h"
-#include "rules/cues.h"
 
 const char* const kReplayEventNames[kReplayEventCount] = {
     "life lost", "monster eaten", "frightened over", "bonus life", "tunnel wrap", "maze cleared", "game over"};
@@ -25,13 +25,13 @@ struct Seen {
 };
 Seen seen;
 
-void count_cue(int n) {
-  switch (n) {
-    case kCueLifeLost: ++counting->count[kEventLifeLost]; break;
-    case kCueMonsterEaten: ++counting->count[kEventMonsterEaten]; break;
-    case kCueExtraLife: ++counting->count[kEventBonusLife]; break;
-    case kCueMazeCleared: ++counting->count[kEventMazeCleared]; break;
-    case kCueGameOver: ++counting->count[kEventGameOver]; break;
+void count_event(PlayEvent event) {
+  switch (event) {
+    case PlayEvent::kLifeLost: ++counting->count[kEventLifeLost]; break;
+    case PlayEvent::kMonsterEaten: ++counting->count[kEventMonsterEaten]; break;
+    case PlayEvent::kBonusLife: ++counting->count[kEventBonusLife]; break;
+    case PlayEvent::kMazeCleared: ++counting->count[kEventMazeCleared]; break;
+    case PlayEvent::kGameOver: ++counting->count[kEventGameOver]; break;
     default: break;
   }
 }
@@ -69,7 +69,7 @@ std::string ReplayEvents::summary() const {
 ReplayOutcome play_counting_events(const Replay& replay, const MapRecord* built_in, ReplayEvents& events) {
   counting = &events;
   seen = Seen{};
-  ReplayOutcome out = play_replay(replay, built_in, count_cue, look_after_pass);
+  ReplayOutcome out = play_replay(replay, built_in, count_event, look_after_pass);
   counting = nullptr;
   return out;
 }
