@@ -9,6 +9,7 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
+#include "frontend/high_score_screen.h"
 #include "play/replay_watch.h"
 
 namespace {
@@ -30,6 +31,7 @@ int watch_replay(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) return watch_replay(argv[2]);
+  watch_kept_game = watch_replay_file;
   start_up();
   run_title_screen();
   shut_down();

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "editor/map_files.h"
-#include "play/replay_watch.h"
 #include "records/high_score_table.h"
 #include "records/recorded_games.h"
 #include "resources/resources.h"
@@ -22,6 +21,8 @@ const ButtonSpec kScoresButtons[kScoresButtonCount] = {
     {"E x i t", 100, 420, 300, 450, kKivButtonFace},
     {"R e s e t", 340, 420, 540, 450, kKivButtonFace},
 };
+
+std::string (*watch_kept_game)(const char* path) = nullptr;
 
 namespace {
 
@@ -57,13 +58,10 @@ bool watch_row(int place) {
   std::memcpy(name, entry.name, kNameField);  // a damaged table may hold no end
   const std::string file = kept_game_file(entry.score, entry.level, name);
   if (!file_present(file.c_str())) return false;
-  const std::string why = check_replay_file(file.c_str());
-  if (!why.empty()) {
+  if (!watch_kept_game) return false;
+  const std::string why = watch_kept_game(file.c_str());
+  if (!why.empty())
     ask_user("Cannot watch this game:", why.c_str(), nullptr, "OK", nullptr, kAlertEnterKey, 0);
-    return true;
-  }
-  stop_midi();
-  watch_checked_replay();
   return true;
 }
 

@@ -166,3 +166,12 @@ void watch_checked_replay() {
   settings = saved;
   show_mouse(screen);
 }
+
+std::string watch_replay_file(const char* path) {
+  const std::string why = check_replay_file(path);
+  if (why.empty()) {
+    stop_midi();
+    watch_checked_replay();
+  }
+  return why;
+}

@@ -10,3 +10,6 @@
 std::string check_replay_file(const char* path);
 // Plays the recording checked last (after check_replay_file said yes).
 void watch_checked_replay();
+// Checks a recording and, when it can be watched, stops the tune and plays it;
+// the text says why not otherwise.
+std::string watch_replay_file(const char* path);
