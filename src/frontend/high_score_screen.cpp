@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "frontend/high_score_table.h"
+#include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/sound_cues.h"
@@ -59,7 +60,9 @@ void enter_high_score_name() {
   textout_ex(screen, text_font, "_", kNameX, kNameY, kTextColor, kFieldColor);
 
   for (;;) {
-    while (!keypressed()) yield_pass();
+    while (!keypressed() && !quit_requested()) yield_pass();
+    // Asked to end: the name stands as typed so far, so the score is kept.
+    if (quit_requested()) break;
     int character = readkey() & 0xff;
     // BACKSPACE and ENTER are read from the key states, not from the character.
     NameKey result = edit_high_score_name(name, kPathBufferSize, character, key[KEY_BACKSPACE] != 0,

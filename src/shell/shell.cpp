@@ -1,6 +1,7 @@
 // The shell's shared records and the small helpers every screen uses.
 #include "shell/shell.h"
 
+#include "platform/platform.h"
 #include "shell/game_clock.h"
 
 #include <cstdio>
@@ -50,6 +51,8 @@ void yield_tracking_pass() {
 }
 
 bool escape_pressed(bool& seen_up) {
+  // Closing the window or a termination signal leaves every screen in turn.
+  if (quit_requested()) return true;
   if (!key[KEY_ESC]) {
     seen_up = true;
     return false;

@@ -44,7 +44,8 @@ extern void (*pass_hook)();
 void save_screenshot(const char* name);
 
 // ESC as a screen's way out: true once a press of ESC that began while the
-// screen was shown has been released. `seen_up` starts false on entering the
+// screen was shown has been released, and at once when the game was asked to
+// end (the window closed, a termination signal). `seen_up` starts false on entering the
 // screen and after every sub-screen, so a key still held from the screen
 // before is not taken; waiting for the release keeps the caller from seeing
 // it too. One press leaves one screen.
