@@ -116,6 +116,7 @@ void run_level_loop() {
   feed.frames = clock_frames;
   feed.read_input = read_input;
   pause_key_was_down = key[KEY_P];
+  take_focus_loss();  // only a focus lost during play pauses it
   run_level_passes(feed, game_view());
 }
 

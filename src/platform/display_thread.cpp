@@ -109,7 +109,7 @@ bool prepare_sharp(int k) {
 // With GLOOMHAUNT_PRESENT_TIMES set, the time each present took is kept and
 // its median printed on the error stream at the end (for the benchmarks).
 std::vector<double> present_times;
-bool timing_presents = false;
+std::vector<double> frame_latencies;  // staged to shown
 
 void report_present_times() {
   if (present_times.empty()) return;
@@ -117,6 +117,11 @@ void report_present_times() {
   std::fprintf(stderr, "presents: %zu, median %.3f ms, 90th percentile %.3f ms\n",
                present_times.size(), present_times[present_times.size() / 2],
                present_times[present_times.size() * 9 / 10]);
+  if (frame_latencies.empty()) return;
+  std::sort(frame_latencies.begin(), frame_latencies.end());
+  std::fprintf(stderr, "frames staged to shown: %zu, median %.3f ms, 90th percentile %.3f ms\n",
+               frame_latencies.size(), frame_latencies[frame_latencies.size() / 2],
+               frame_latencies[frame_latencies.size() * 9 / 10]);
 }
 
 void present_now();
@@ -532,6 +537,11 @@ bool serve_wake(unsigned w) {
   if (w & kWakeFrame) {
     change_pending = false;
     present();
+    if (timing_presents && frame_latencies.size() < 1000000) {
+      const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                Clock::now().time_since_epoch()).count();
+      frame_latencies.push_back((now - staged_at_ns.load()) / 1e6);
+    }
   } else if (w & kWakeChanged) {
     if (!change_pending) change_due = Clock::now() + kChangeSettle;
     change_pending = true;
@@ -624,7 +634,6 @@ void run() {
     return;
   }
   events_ready = true;
-  timing_presents = std::getenv("GLOOMHAUNT_PRESENT_TIMES") != nullptr;
   for (;;) {
     if (!serve_wake(take_wake())) break;
     if (!window) {

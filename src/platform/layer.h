@@ -52,6 +52,11 @@ extern StagedFrame staged;
 // Copies the screen into the staged frame (takes frame_mutex).
 void stage_screen();
 
+// For the benchmarks (GLOOMHAUNT_PRESENT_TIMES set): when the last whole frame
+// was staged (steady clock, ns), and each key press's arrival on stderr.
+extern bool timing_presents;
+extern std::atomic<long long> staged_at_ns;
+
 // --- the pointer, drawn by the display thread over the frame ---
 
 struct PointerImage {

@@ -5,9 +5,11 @@
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/layer.h"
 #include "platform/platform.h"
@@ -20,6 +22,8 @@ std::mutex frame_mutex;
 StagedFrame staged;
 std::mutex pointer_mutex;
 PointerImage pointer;
+bool timing_presents = std::getenv("GLOOMHAUNT_PRESENT_TIMES") != nullptr;
+std::atomic<long long> staged_at_ns{0};
 
 namespace {
 
@@ -343,6 +347,11 @@ void input_mouse(int x, int y, int buttons, int wheel_steps) {
 
 void input_key(int allegro_key, int character, bool pressed) {
   if (!keyboard_driver || keyboard_driver != &keyboard_layer) return;
+  if (timing_presents && pressed) {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "key %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+  }
   if (pressed) {
     _handle_key_press(character, allegro_key);
   } else {
@@ -368,5 +377,10 @@ void present_frame() {
   const bool palette = palette_changed.exchange(false);
   if (!screen_changed.load() && !palette) return;
   stage_screen();
+  if (timing_presents) {
+    staged_at_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count();
+  }
   wake_display(kWakeFrame);
 }
