@@ -30,6 +30,9 @@ constexpr auto kShortestClick = std::chrono::milliseconds(40);
 // selector, loading) is presented after this, so a half-drawn box is rarely shown.
 constexpr auto kChangeSettle = std::chrono::milliseconds(15);
 constexpr int kMouseButtons = 3;
+// A moving pointer is shown at most this often: a fast mouse sends events far
+// more often than a screen shows frames.
+constexpr auto kPointerFrame = std::chrono::milliseconds(8);
 
 enum class Request { none, open_window, close_window };
 
@@ -75,6 +78,8 @@ bool release_pending[kMouseButtons] = {};
 bool change_pending = false;
 Clock::time_point change_due;
 Clock::time_point pads_due;
+bool pointer_pending = false;
+Clock::time_point pointer_due;
 bool swallowed[SDL_NUM_SCANCODES] = {};  // window keys whose release the game must not see
 
 // --- presenting ---
@@ -455,7 +460,10 @@ void handle_event(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       move_mouse(e.motion.x, e.motion.y);
       send_mouse();
-      if (pointer_shown()) present();
+      if (pointer_shown() && !pointer_pending) {
+        pointer_pending = true;
+        pointer_due = Clock::now() + kPointerFrame;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -536,6 +544,7 @@ bool serve_wake(unsigned w) {
   if (w & kWakeStop) return false;
   if (w & kWakeFrame) {
     change_pending = false;
+    pointer_pending = false;
     present();
     if (timing_presents && frame_latencies.size() < 1000000) {
       const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -558,6 +567,7 @@ int next_timeout() {
   }
   if (change_pending) due = std::min(due, change_due);
   if (pending.waiting) due = std::min(due, pending.due);
+  if (pointer_pending) due = std::min(due, pointer_due);
   if (pad_timeout() >= 0) due = std::min(due, pads_due);
   if (due == Clock::time_point::max()) return -1;
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
@@ -582,7 +592,12 @@ void timed_duties() {
   if (released) send_mouse();
   if (change_pending && now >= change_due) {
     change_pending = false;
+    pointer_pending = false;
     if (screen_changed.load()) stage_screen();
+    present();
+  }
+  if (pointer_pending && now >= pointer_due) {
+    pointer_pending = false;
     present();
   }
 }
