@@ -6,7 +6,7 @@
 # measure_play (built beside the benchmarks) runs the real start-up, title
 # fade, credits and level loop with the steps, frames and screen copies timed;
 # then the game itself is walked through its screens with xdotool while the
-# main thread's wake-ups (context switches) and CPU, and the whole game's CPU,
+# main thread's and the whole process's wake-ups (context switches) and CPU
 # are read from /proc. Every figure is the median over the repetitions.
 set -u
 SRC=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,6 +26,9 @@ thread_counts() {
   local t=/proc/$GAME_PID/task/$GAME_PID
   echo "$(awk '/ctxt_switches/ {s += $2} END {print s}' "$t/status") $(awk '{print $1}' "$t/schedstat")"
 }
+game_switches() {
+  cat /proc/$GAME_PID/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}'
+}
 game_cpu_ns() {
   local sum=0 t
   for t in /proc/$GAME_PID/task/*; do sum=$((sum + $(awk '{print $1}' "$t/schedstat" 2>/dev/null || echo 0))); done
@@ -34,17 +37,19 @@ game_cpu_ns() {
 
 # sample NAME: REPS windows of WINDOW seconds on the screen shown now.
 sample() {
-  local name=$1 r a b g0 g1 t0 t1 wake=() main=() game=()
+  local name=$1 r a b g0 g1 s0 s1 t0 t1 wake=() all=() main=() game=()
   for r in $(seq "$REPS"); do
-    a=($(thread_counts)); g0=$(game_cpu_ns); t0=$(date +%s%N)
+    a=($(thread_counts)); g0=$(game_cpu_ns); s0=$(game_switches); t0=$(date +%s%N)
     sleep "$WINDOW"
-    b=($(thread_counts)); g1=$(game_cpu_ns); t1=$(date +%s%N)
+    b=($(thread_counts)); g1=$(game_cpu_ns); s1=$(game_switches); t1=$(date +%s%N)
     wake+=("$(awk -v d=$((b[0] - a[0])) -v t=$((t1 - t0)) 'BEGIN {printf "%.0f", d * 1e9 / t}')")
+    all+=("$(awk -v d=$((s1 - s0)) -v t=$((t1 - t0)) 'BEGIN {printf "%.0f", d * 1e9 / t}')")
     main+=("$(awk -v d=$((b[1] - a[1])) -v t=$((t1 - t0)) 'BEGIN {printf "%.2f", 100 * d / t}')")
     game+=("$(awk -v d=$((g1 - g0)) -v t=$((t1 - t0)) 'BEGIN {printf "%.2f", 100 * d / t}')")
   done
-  printf '| %s | %s | %s %% | %s %% |\n' "$name" \
-    "$(printf '%s\n' "${wake[@]}" | median)" "$(printf '%s\n' "${main[@]}" | median)" \
+  printf '| %s | %s | %s | %s %% | %s %% |\n' "$name" \
+    "$(printf '%s\n' "${wake[@]}" | median)" "$(printf '%s\n' "${all[@]}" | median)" \
+    "$(printf '%s\n' "${main[@]}" | median)" \
     "$(printf '%s\n' "${game[@]}" | median)" >>"$WORK/screens.md"
 }
 
@@ -95,7 +100,7 @@ echo "| Figure | measured | designed |"
 echo "|---|---|---|"
 cat "$WORK/play.md"
 echo
-echo "| Screen | main-thread wake-ups/s | CPU, main thread | CPU, whole game |"
-echo "|---|---|---|---|"
+echo "| Screen | main-thread wake-ups/s | whole-process wake-ups/s | CPU, main thread | CPU, whole game |"
+echo "|---|---|---|---|---|"
 cat "$WORK/screens.md"
 e2e_pass >/dev/null

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "records/high_score_table.h"
+#include "shell/display_choice_file.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "version.h"
@@ -55,6 +56,7 @@ void shut_down() {
   stop_midi();
   paced_fade_out(kShutdownFadeSpeed);
   save_high_scores();
+  save_display_choice();
   allegro_exit();
   std::fputs(closing_banner().c_str(), stdout);
   std::fflush(stdout);

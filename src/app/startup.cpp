@@ -12,11 +12,13 @@
 #include <string>
 
 #include "app/title_screen.h"
+#include "platform/platform.h"
 #include "play/playfield.h"
 #include "records/high_score_table.h"
 #include "resources/datafile_check.h"
 #include "resources/resources.h"
 #include "resources/sound_cues.h"
+#include "shell/display_choice_file.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 
@@ -125,6 +127,8 @@ void start_up() {
   std::printf("Initializing...\n");
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
+  watch_quit_signals();
+  register_display_layer();
   if (allegro_init() != 0) {
     fatal_library_error(
         "Cannot start the game library: no X display could be opened (is DISPLAY set?)");
@@ -141,6 +145,7 @@ void start_up() {
   load_datafiles();
   create_title_buttons();
 
+  load_display_choice();
   if (set_gfx_mode(GFX_AUTODETECT, kScreenWidth, kScreenHeight, 0, 0) != 0) {
     fatal_library_error("Cannot set the 640x480 256-colour graphics mode");
   }

@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/map_files.h"
 #include "maze/kiv_move.h"
+#include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
@@ -131,7 +132,7 @@ void run_editor() {
   build_editor_screen();
   for (;;) {
     take_screenshot_on_f10();
-    if (!run_commands()) break;
+    if (!run_commands() || quit_requested()) break;
     if (mouse_in_rect(kPaletteLeft, kPaletteFrameTop, kPaletteRight, kPaletteFrameBottom)) {
       pick_from_palette();
     } else if (mouse_in_rect(0, 0, 440, 440)) {

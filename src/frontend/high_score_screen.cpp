@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/map_files.h"
+#include "platform/platform.h"
 #include "records/high_score_table.h"
 #include "records/recorded_games.h"
 #include "resources/resources.h"
@@ -117,11 +118,13 @@ void enter_high_score_name() {
   bool moves_armed = !menu_move_held();
   for (;;) {
     MenuKey input;
-    for (;;) {
+    while (!quit_requested()) {
       if (!menu_move_held()) moves_armed = true;
       if (read_menu_key(input)) break;
       yield_pass();
     }
+    // Asked to end: the name stands as typed so far, so the score is kept.
+    if (quit_requested()) break;
     const bool was_turning = turning;
     NameMove move;
     NameKey result;

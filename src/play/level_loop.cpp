@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/platform.h"
 #include "play/level_setup.h"
 #include "play/playfield.h"
 #include "resources/resources.h"
@@ -30,7 +31,7 @@ constexpr int kMessageOutline = 0;  // black: the messages stand out from walls 
 bool pause_key_was_down = false;
 
 void wait_until_down(int k) {
-  while (!key[k]) yield_pass();
+  while (!key[k] && !quit_requested()) yield_pass();
 }
 
 void wait_until_up(int k) {
@@ -54,8 +55,11 @@ bool ask_quit() {
   textout_outline(screen, kiv_font(kKivTextFont), "Are you sure you want to quit? (y/n)",
                   kQuestionX, kQuestionY, kTextColor, kMessageOutline);
   clear_keybuf();
-  while (!keypressed()) yield_pass();
-  const bool yes = (readkey() >> 8) == KEY_Y;
+  pad_answers_question(true);
+  while (!keypressed() && !quit_requested()) yield_pass();
+  pad_answers_question(false);
+  // A window closed or a termination signal answers yes, so the score is kept.
+  const bool yes = quit_requested() || (readkey() >> 8) == KEY_Y;
   pause_key_was_down = key[KEY_P];  // a P that answered no does not pause as well
   if (!yes) restore_playfield();
   return yes;
@@ -118,11 +122,13 @@ PassInput read_input() {
   PassInput in;
   in.keys = {key[KEY_UP] || stick.axis[1].d1, key[KEY_DOWN] || stick.axis[1].d2,
              key[KEY_LEFT] || stick.axis[0].d1, key[KEY_RIGHT] || stick.axis[0].d2};
-  in.quit = key[KEY_ESC];
+  in.quit = key[KEY_ESC] || quit_requested();
   in.screenshot = key[KEY_F10];
   in.space = key[KEY_SPACE];
   const bool p_down = key[KEY_P];
-  in.pause = p_down && !pause_key_was_down;
+  // Losing the keyboard's focus pauses as P does; only P goes on.
+  const bool focus_lost = take_focus_loss();
+  in.pause = (p_down && !pause_key_was_down) || (focus_lost && !play_state.paused);
   pause_key_was_down = p_down;
   return in;
 }
@@ -148,6 +154,7 @@ void run_level_loop() {
   feed.read_input = read_input;
   maze_start_tick = clock_ticks();
   pause_key_was_down = key[KEY_P];
+  take_focus_loss();  // only a focus lost during play pauses it
   PassView view = game_pass_view();
   if (recording_active()) {
     recording_begin_maze();

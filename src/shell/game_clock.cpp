@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/platform.h"
+
 namespace {
 
 constexpr int kFadeSteps = 64;  // palette components run 0 to 63
@@ -62,6 +64,8 @@ int clock_frames() { return frames.load(); }
 
 void sleep_until(int tick, int frame) {
   if (!frame_clock_running) return;
+  // Whatever was drawn before a sleep is a finished frame.
+  present_frame();
   std::unique_lock<std::mutex> lock(wake_mutex);
   wake_at_tick = tick;
   wake_up.wait(lock, [&] { return ticks.load() >= tick || frames.load() >= frame; });

@@ -6,6 +6,7 @@
 
 #include <allegro.h>
 
+#include "platform/platform.h"
 #include "shell/shell.h"
 
 MenuAction menu_action_for_key(int scancode, bool shift) {
@@ -67,6 +68,8 @@ bool menu_move_held() {
 }
 
 bool menu_back_pressed(bool& seen_up) {
+  // Closing the window or a termination signal leaves every screen in turn.
+  if (quit_requested()) return true;
   if (!menu_action_held(kMenuBack)) {
     seen_up = true;
     return false;

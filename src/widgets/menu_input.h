@@ -41,5 +41,6 @@ bool is_menu_move(MenuAction action);
 // The way out of a menu screen: true once a Back that began while the screen
 // was shown has been released. `seen_up` starts false on entering the screen
 // and after every screen it opened, so a Back still held from the screen
-// before is not taken; one press leaves one screen.
+// before is not taken; one press leaves one screen. True at once when the
+// game was asked to end (the window closed, a termination signal).
 bool menu_back_pressed(bool& seen_up);

@@ -34,8 +34,8 @@
 # - WORK is a fresh scratch directory holding a copy of RUN_DIR; the game runs
 #   there with HOME=WORK, so no user configuration reaches it.
 # - Xvfb runs on a display no one else uses (chosen by Xvfb itself), 640x480
-#   at 24 bits; the game's window covers it from 0,0, so pointer coordinates
-#   are game coordinates.
+#   at 24 bits (E2E_SCREEN=WxH for another size); the game's window covers it
+#   from 0,0, so pointer coordinates are game coordinates.
 # - The game's standard output goes to $WORK/stdout.txt (console lines exactly
 #   as printed), its standard error to $WORK/stderr.txt.
 # - Every wait has a time limit (seconds; E2E_TIMEOUT, default 20); running
@@ -125,7 +125,7 @@ start_xvfb() {
   : >"$fd_file"
   # -r: no key auto-repeat, so a press held long on a busy machine is still
   # one press (a repeated Return would answer the next alert too).
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset -r 3>"$fd_file" \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-640x480}x24" -nolisten tcp -noreset -r 3>"$fd_file" \
     >"$WORK/.xvfb.log" 2>&1 &
   XVFB_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))

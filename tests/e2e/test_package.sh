@@ -27,14 +27,15 @@ debs=("$WORK"/package/gloomhaunt_*.deb)
 DEB=${debs[0]}
 note "$(basename "$DEB"): $(stat -c %s "$DEB") bytes, installed size $(dpkg-deb -f "$DEB" Installed-Size) KiB"
 
-note "control fields; the dependencies are run-time libraries, the Allegro 4.4 runtime among them"
+note "control fields; the dependencies are run-time libraries, the Allegro 4.4 and SDL2 runtimes among them"
 expect_eq gloomhaunt "$(dpkg-deb -f "$DEB" Package)" "Package"
 expect_eq games "$(dpkg-deb -f "$DEB" Section)" "Section"
 expect_eq "$(dpkg --print-architecture)" "$(dpkg-deb -f "$DEB" Architecture)" "Architecture"
 depends=$(dpkg-deb -f "$DEB" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 grep -qx liballegro4.4 <<<"$names" || fail "no Allegro 4.4 runtime in Depends: $depends"
-expect_eq "" "$(grep -vxE 'liballegro4\.4|libc6|libgcc-s1|libstdc\+\+6' <<<"$names")" \
+grep -qx libsdl2-2.0-0 <<<"$names" || fail "no SDL2 runtime in Depends: $depends"
+expect_eq "" "$(grep -vxE 'liballegro4\.4|libsdl2-2\.0-0|libc6|libgcc-s1|libstdc\+\+6' <<<"$names")" \
   "dependencies besides the run-time libraries ($depends)"
 
 note "contents: the files, their modes, owned by root"

@@ -1,6 +1,7 @@
 #!/bin/bash
-# A new high score is on disk as soon as its name is entered: the game killed
-# on the high-score screen (SIGTERM, as at a log-out) keeps it in "kiv.hsc".
+# A new high score is on disk as soon as its name is entered, and stays there
+# when the game is told to end on the high-score screen (SIGTERM, as at a
+# log-out), which it does the normal way.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
 
@@ -12,13 +13,13 @@ open_game_menu
 start_custom_map corridor.map
 clear_corridor
 
-note "name entered, then the game is killed on the high-score screen"
+note "name entered, then SIGTERM on the high-score screen"
 type_text "Keeper"
 press_key Return
 wait_for_screen is_high_scores
 kill -TERM "$GAME_PID"
 wait_exit
-[ "$GAME_STATUS" = 0 ] && fail "the game ended normally after SIGTERM"
+expect_eq 0 "$GAME_STATUS" "exit status after SIGTERM"
 [ -f kiv.hsc ] || fail "no kiv.hsc after the name was entered"
 read -r score level name <<<"$(hsc_entry 0)"
 [ "$score" -ge $((CORRIDOR_DOTS * CORRIDOR_DOT_VALUE)) ] || fail "best score in kiv.hsc: $score"
