@@ -6,6 +6,7 @@
 #include "shell/game_clock.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
+#include "widgets/menu_input.h"
 
 namespace {
 constexpr int kFadeInSpeed = 5;
@@ -56,7 +57,7 @@ void run_credits() {
   paced_fade_out(kBlackAtOnce);
   blit(kiv_bitmap(kKivTitlePicture), screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
   paced_fade_in(kiv_palette(kKivTitlePalette), kFadeInSpeed);
-  clear_keybuf();  // a key pressed before the screen opened does not end it
+  forget_menu_input();  // a key pressed before the screen opened does not end it
 
   // One pixel up every two frames of the game's 60 Hz clock; the finished
   // frame is copied right after the wait.
@@ -65,7 +66,7 @@ void run_credits() {
     for (int i = 0; i < kFramesPerPixel; ++i) yield_pass();
     blit(screen_backup, screen, 0, 0, 0, 0, kScreenWidth, kScreenHeight);
     top = next_credits_top(top, SCREEN_H);
-    if (keypressed()) break;
+    if (menu_input_waiting()) break;
   }
 
   stop_midi();

@@ -107,7 +107,8 @@ void enter_high_score_name() {
   // The name is typed into the path buffer; text in the field paints its cells black.
   char* name = path_buffer;
   name[0] = '\0';
-  clear_keybuf();
+  forget_menu_input();
+  set_pad_keys(kPadKeysName);
   FONT* text_font = kiv_font(kKivTextFont);
   textout_ex(screen, text_font, "_", kNameX, kNameY, kTextColor, kFieldColor);
 
@@ -153,6 +154,7 @@ void enter_high_score_name() {
                  kFieldColor);
     }
   }
+  set_pad_keys(kPadKeysMenus);
 }
 
 void draw_high_score_table() {

@@ -13,7 +13,7 @@ namespace display_layer {
 
 std::atomic<int> pad_x{0};
 std::atomic<int> pad_y{0};
-std::atomic<bool> pad_question{false};
+std::atomic<int> pad_keys{kPadKeysMenus};
 
 namespace {
 
@@ -42,6 +42,8 @@ int character_of(int allegro_key) {
   switch (allegro_key) {
     case KEY_SPACE:
       return ' ';
+    case KEY_ENTER:
+      return '\r';
     case KEY_ESC:
       return 27;
     case KEY_P:
@@ -104,7 +106,7 @@ void publish_direction() {
 void press_button(unsigned bit, bool down) {
   const int slot = slot_of(static_cast<int>(bit));
   if (down) {
-    const int k = pad_button_key(static_cast<PadButton>(bit), pad_question.load());
+    const int k = pad_button_key(static_cast<PadButton>(bit), static_cast<PadKeys>(pad_keys.load()));
     if (k == 0) return;
     held_key[slot] = k;
     input_key(k, character_of(k), true);
@@ -216,4 +218,4 @@ void poll_pads() {
 
 }  // namespace display_layer
 
-void pad_answers_question(bool on) { display_layer::pad_question = on; }
+void set_pad_keys(PadKeys keys) { display_layer::pad_keys = keys; }

@@ -91,7 +91,7 @@ void quiet_sound_library();
 // Where the pads steer, for the joystick driver: -1, 0 or 1 on each axis.
 extern std::atomic<int> pad_x;
 extern std::atomic<int> pad_y;
-extern std::atomic<bool> pad_question;  // A answers Y and B answers N
+extern std::atomic<int> pad_keys;  // a PadKeys: what the buttons stand for
 void start_pads();
 void stop_pads();
 void pad_event(const void* sdl_event);

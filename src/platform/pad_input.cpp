@@ -19,16 +19,26 @@ PadDirection pad_direction(unsigned buttons, int stick_x, int stick_y) {
           axis(buttons & kPadUp, buttons & kPadDown, stick_y)};
 }
 
-int pad_button_key(PadButton button, bool question) {
+int pad_button_key(PadButton button, PadKeys keys) {
   switch (button) {
     case kPadA:
-      return question ? KEY_Y : KEY_SPACE;
+      switch (keys) {
+        case kPadKeysPlay: return KEY_SPACE;
+        case kPadKeysQuestion: return KEY_Y;
+        case kPadKeysName: return KEY_RIGHT;
+        default: return KEY_ENTER;
+      }
     case kPadB:
-      return question ? KEY_N : 0;
+      switch (keys) {
+        case kPadKeysPlay: return 0;
+        case kPadKeysQuestion: return KEY_N;
+        case kPadKeysName: return KEY_LEFT;
+        default: return KEY_ESC;
+      }
     case kPadBack:
       return KEY_ESC;
     case kPadStart:
-      return KEY_P;
+      return keys == kPadKeysName ? KEY_ENTER : KEY_P;
     default:
       return 0;
   }

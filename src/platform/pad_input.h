@@ -3,6 +3,8 @@
 // so a later screen (menus with a pad) reads the very same mapping.
 #pragma once
 
+#include "platform/platform.h"
+
 // Button bits of a pad, whatever its maker.
 enum PadButton : unsigned {
   kPadA = 1u << 0,
@@ -24,6 +26,5 @@ struct PadDirection {
 // The d-pad wins over the stick on an axis it presses.
 PadDirection pad_direction(unsigned buttons, int stick_x, int stick_y);
 
-// The library's key code a button stands for (0 for none): Start is P, A is
-// SPACE, Back is ESC; while the quit question shows, A is Y and B is N.
-int pad_button_key(PadButton button, bool question);
+// The library's key code a button stands for on a screen (0 for none).
+int pad_button_key(PadButton button, PadKeys keys);

@@ -41,5 +41,10 @@ DisplayChoice display_choice();
 // been released), so play can pause.
 bool take_focus_loss();
 
-// While the quit question shows, a pad's A answers Y and B answers N.
-void pad_answers_question(bool on);
+// What a pad's buttons stand for on the screen shown. Menus (the default, and
+// the library's alert boxes and file selector): A is Return, B and Back ESC.
+// Play: A is SPACE, Back ESC, B nothing. The quit question: A is Y, B is N.
+// The name entry: A moves on as Right, B goes back as Left, Start is ENTER.
+// Start is P everywhere else.
+enum PadKeys { kPadKeysMenus, kPadKeysPlay, kPadKeysQuestion, kPadKeysName };
+void set_pad_keys(PadKeys keys);

@@ -9,6 +9,7 @@
 #include "maze/maze_check.h"
 #include "play/level_loop.h"
 #include "play/level_setup.h"
+#include "platform/platform.h"
 #include "play/playfield.h"
 #include "records/recorded_games.h"
 #include "resources/resources.h"
@@ -69,12 +70,14 @@ void start_game() {
   prepare_game_screen(kGameFadeOutSpeed, false);
   s.score = 0;
   start_recorded_game(nullptr);
+  set_pad_keys(kPadKeysPlay);
   for (;;) {
     decode_built_in_map(s.level);
     play_level(built_in_map);
     if (s.game_over || s.level == kBuiltInMazeCount - 1) break;
     ++s.level;
   }
+  set_pad_keys(kPadKeysMenus);
   finish_recorded_game();
   insert_high_score(s.score, s.level + 1);
   show_mouse(screen);
@@ -109,7 +112,9 @@ void start_custom_game() {
   take_difficulty_row();
   s.level = 0;
   start_recorded_game(&editor_map);
+  set_pad_keys(kPadKeysPlay);
   play_level(editor_map);
+  set_pad_keys(kPadKeysMenus);
   finish_recorded_game();
   insert_high_score(s.score, 1);
   show_mouse(screen);

@@ -55,9 +55,9 @@ bool ask_quit() {
   textout_outline(screen, kiv_font(kKivTextFont), "Are you sure you want to quit? (y/n)",
                   kQuestionX, kQuestionY, kTextColor, kMessageOutline);
   clear_keybuf();
-  pad_answers_question(true);
+  set_pad_keys(kPadKeysQuestion);
   while (!keypressed() && !quit_requested()) yield_pass();
-  pad_answers_question(false);
+  set_pad_keys(kPadKeysPlay);
   // A window closed or a termination signal answers yes, so the score is kept.
   const bool yes = quit_requested() || (readkey() >> 8) == KEY_Y;
   pause_key_was_down = key[KEY_P];  // a P that answered no does not pause as well

@@ -44,7 +44,7 @@ void start_focus(MenuFocus& focus, Button* const* buttons, int count) {
 }
 
 void resume_focus(MenuFocus& focus) {
-  clear_keybuf();
+  forget_menu_input();
   focus.press_armed = !menu_action_held(kMenuPress);
   focus.moves_armed = !menu_move_held();
   note_pointer(focus);

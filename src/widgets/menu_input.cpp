@@ -1,7 +1,8 @@
-// Menu actions from the keyboard. Navigation comes from the key queue, so a
-// key held down repeats; presses and Back read the key state for their release.
-// Another device joins here alone: its events queued beside the keys and
-// taken by read_menu_key with key 0, its buttons' states in menu_action_held.
+// Menu actions from the keyboard and the joystick's stick. Navigation comes
+// from the key queue, so a key held down repeats; presses and Back read the
+// key state for their release. The stick's pushes are queued beside the keys
+// and taken by read_menu_key with key 0; its state joins menu_action_held.
+// A pad's buttons are keys already (the display layer maps them).
 #include "widgets/menu_input.h"
 
 #include <allegro.h>
@@ -26,7 +27,62 @@ MenuAction menu_action_for_key(int scancode, bool shift) {
   }
 }
 
+MenuAction stick_push(int was, int now, MenuAction minus, MenuAction plus) {
+  if (now == was || now == 0) return kMenuNone;
+  return now < 0 ? minus : plus;
+}
+
+namespace {
+
+struct StickState {
+  int x = 0, y = 0;  // -1, 0 or 1; y grows downwards
+};
+
+int axis_of(const JOYSTICK_AXIS_INFO& axis) { return axis.d1 ? -1 : axis.d2 ? 1 : 0; }
+
+StickState read_stick() {
+  poll_joystick();
+  const JOYSTICK_STICK_INFO& stick = joy[0].stick[0];
+  return {axis_of(stick.axis[0]), axis_of(stick.axis[1])};
+}
+
+// The stick as last seen, and the pushes not yet taken (at most one per axis).
+StickState stick_seen;
+MenuAction stick_moves[2];
+int stick_move_count = 0;
+
+void look_at_stick() {
+  const StickState now = read_stick();
+  const MenuAction pushes[] = {stick_push(stick_seen.y, now.y, kMenuUp, kMenuDown),
+                               stick_push(stick_seen.x, now.x, kMenuLeft, kMenuRight)};
+  stick_seen = now;
+  for (MenuAction a : pushes) {
+    if (a != kMenuNone && stick_move_count < 2) stick_moves[stick_move_count++] = a;
+  }
+}
+
+}  // namespace
+
+bool menu_input_waiting() {
+  look_at_stick();
+  return stick_move_count > 0 || keypressed();
+}
+
+void forget_menu_input() {
+  clear_keybuf();
+  stick_seen = read_stick();
+  stick_move_count = 0;
+}
+
 bool read_menu_key(MenuKey& input) {
+  look_at_stick();
+  if (stick_move_count > 0) {
+    input.key = 0;
+    input.action = stick_moves[0];
+    stick_moves[0] = stick_moves[1];
+    --stick_move_count;
+    return true;
+  }
   if (!keypressed()) return false;
   input.key = readkey();
   // The flags come from the keyboard driver; the key states also cover input
@@ -45,10 +101,10 @@ MenuAction read_menu_action() {
 bool menu_action_held(MenuAction action) {
   switch (action) {
     case kMenuPress: return key[KEY_ENTER] || key[KEY_ENTER_PAD] || key[KEY_SPACE];
-    case kMenuUp: return key[KEY_UP] != 0;
-    case kMenuDown: return key[KEY_DOWN] != 0;
-    case kMenuLeft: return key[KEY_LEFT] != 0;
-    case kMenuRight: return key[KEY_RIGHT] != 0;
+    case kMenuUp: return key[KEY_UP] || read_stick().y < 0;
+    case kMenuDown: return key[KEY_DOWN] || read_stick().y > 0;
+    case kMenuLeft: return key[KEY_LEFT] || read_stick().x < 0;
+    case kMenuRight: return key[KEY_RIGHT] || read_stick().x > 0;
     case kMenuNext:
     case kMenuPrevious: return key[KEY_TAB] != 0;
     case kMenuFirst: return key[KEY_HOME] != 0;

@@ -1,5 +1,6 @@
-// What the player asks of a menu screen, read in one place: the keyboard
-// today; any other device that moves through menus feeds the same actions.
+// What the player asks of a menu screen, read in one place: the keyboard, and
+// the joystick's stick (a pad's d-pad and left stick) for the moves; a pad's
+// buttons arrive as keys.
 #pragma once
 
 enum MenuAction {
@@ -25,12 +26,20 @@ struct MenuKey {
   int key = 0;
   MenuAction action = kMenuNone;
 };
-// Takes the next queued input; false when none waits.
+// Takes the next queued input; false when none waits. A push of the stick is
+// one move (key 0); holding it moves no further.
 bool read_menu_key(MenuKey& input);
+// True when an input waits (a key, or a push of the stick); takes none.
+bool menu_input_waiting();
+// Drops the input queued so far; a stick held now moves nothing until let go.
+void forget_menu_input();
+// The move a push of one stick axis makes: `was` and `now` are -1, 0 or 1;
+// kMenuNone unless the axis has just been pushed towards `minus` or `plus`.
+MenuAction stick_push(int was, int now, MenuAction minus, MenuAction plus);
 // Takes the next queued input, if any, as an action; kMenuNone when none waits.
 MenuAction read_menu_action();
 // True while the input behind `action` is still held down (Press: Return,
-// Space; the moves: their keys); a press counts when it comes up.
+// Space; the moves: their keys and the stick); a press counts when it comes up.
 bool menu_action_held(MenuAction action);
 // True while any input that moves (arrows, Tab, Home, End) is held: one held
 // since the screen before must be let go before moves count, so a key still

@@ -97,14 +97,26 @@ TEST(PadInput, DpadAndStickSteerWithTheDpadFirst) {
   }
 }
 
-TEST(PadInput, ButtonsAreKeysAndAnswerTheQuitQuestion) {
-  EXPECT_EQ(KEY_SPACE, pad_button_key(kPadA, false));
-  EXPECT_EQ(KEY_Y, pad_button_key(kPadA, true));
-  EXPECT_EQ(0, pad_button_key(kPadB, false));
-  EXPECT_EQ(KEY_N, pad_button_key(kPadB, true));
-  EXPECT_EQ(KEY_ESC, pad_button_key(kPadBack, false));
-  EXPECT_EQ(KEY_P, pad_button_key(kPadStart, false));
-  EXPECT_EQ(0, pad_button_key(kPadUp, false));
+TEST(PadInput, ButtonsAreTheKeysOfTheScreenShown) {
+  const struct {
+    PadKeys keys;
+    int a, b, back, start;
+  } cases[] = {
+      {kPadKeysMenus, KEY_ENTER, KEY_ESC, KEY_ESC, KEY_P},     // alerts and the file selector too
+      {kPadKeysPlay, KEY_SPACE, 0, KEY_ESC, KEY_P},            // B does nothing in play
+      {kPadKeysQuestion, KEY_Y, KEY_N, KEY_ESC, KEY_P},
+      {kPadKeysName, KEY_RIGHT, KEY_LEFT, KEY_ESC, KEY_ENTER},  // on, back, done
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a, pad_button_key(kPadA, c.keys)) << "screen " << c.keys;
+    EXPECT_EQ(c.b, pad_button_key(kPadB, c.keys)) << "screen " << c.keys;
+    EXPECT_EQ(c.back, pad_button_key(kPadBack, c.keys)) << "screen " << c.keys;
+    EXPECT_EQ(c.start, pad_button_key(kPadStart, c.keys)) << "screen " << c.keys;
+    // The d-pad steers through the joystick, never as keys.
+    for (PadButton d : {kPadUp, kPadDown, kPadLeft, kPadRight}) {
+      EXPECT_EQ(0, pad_button_key(d, c.keys)) << "screen " << c.keys;
+    }
+  }
 }
 
 }  // namespace
