@@ -13,6 +13,7 @@
 #include "frontend/credits.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/options_screen.h"
+#include "platform/pad_input.h"
 #include "play/game_start.h"
 #include "records/high_score_table.h"
 #include "resources/resources.h"
@@ -126,6 +127,35 @@ TEST_F(FrontendScreen, NameEntryByLettersMixesWithTyping) {
   enter_high_score_name();
   EXPECT_STREQ(path_buffer, "KAv");
   EXPECT_EQ(cues, std::vector<int>(7, kCueKeyClick));
+  EXPECT_TRUE(script_done());
+}
+
+// The same from a pad: its d-pad turns the letters through the joystick, and
+// its buttons are the keys the display layer makes of them during the entry.
+TEST_F(FrontendScreen, NameEntryFromAPad) {
+  auto button = [](std::vector<InputStep>& steps, PadButton b) {
+    const int k = pad_button_key(b, kPadKeysName);
+    steps.push_back(key_press(k, k == KEY_ENTER ? 13 : 0));
+    steps.push_back(key_release(k));
+    steps.push_back(nothing());
+  };
+  auto push = [](std::vector<InputStep>& steps, int y) {
+    steps.push_back(stick_at(0, y));
+    steps.push_back(nothing());  // held: one turn only
+    steps.push_back(stick_at(0, 0));
+  };
+  std::vector<InputStep> steps;
+  add_key(steps, KEY_K, 'K');
+  push(steps, -1);
+  push(steps, -1);
+  button(steps, kPadA);  // on
+  push(steps, 1);
+  button(steps, kPadB);  // back: the ~ goes
+  push(steps, 1);
+  steps.push_back(key_press(pad_button_key(kPadStart, kPadKeysName), 13));
+  script_input(steps);
+  enter_high_score_name();
+  EXPECT_STREQ(path_buffer, "KA");
   EXPECT_TRUE(script_done());
 }
 

@@ -13,6 +13,7 @@
 #include "frontend/high_score_screen.h"
 #include "records/high_score_table.h"
 #include "frontend/options_screen.h"
+#include "platform/pad_input.h"
 #include "play/game_start.h"
 #include "resources/resources.h"
 #include "rules/random_source.h"
@@ -206,6 +207,80 @@ TEST_F(KeysOnly, HighScoreResetAndExitFromTheKeys) {
   run_high_score_screen();
   EXPECT_TRUE(script_done());
   EXPECT_EQ(0, high_scores.entries[2].score);
+}
+
+// A pad on the menus: the stick (its d-pad) pushed and centred, and its
+// buttons as the keys the display layer makes of them there.
+constexpr int kCentre = 100;
+constexpr int kPushUp = 101, kPushDown = 102, kHoldDown = 103;
+std::vector<InputStep> pad(const std::vector<int>& inputs) {
+  std::vector<InputStep> steps;
+  for (int in : inputs) {
+    if (in == kCentre) {
+      steps.push_back(stick_at(0, 0));
+    } else if (in == kPushUp || in == kPushDown) {
+      steps.push_back(stick_at(0, in == kPushUp ? -1 : 1));
+    } else if (in == kHoldDown) {
+      for (int i = 0; i < 5; ++i) steps.push_back(stick_at(0, 1));
+    } else {
+      const int k = pad_button_key(static_cast<PadButton>(in), kPadKeysMenus);
+      const int ascii = k == KEY_ENTER ? 13 : k == KEY_ESC ? 27 : 0;
+      steps.push_back(key_press(k, ascii));
+      steps.push_back(key_release(k));
+    }
+    steps.push_back(nothing());
+  }
+  steps.pop_back();
+  return steps;
+}
+
+TEST_F(KeysOnly, PadMovesOnePushAtATimePressesWithAAndLeavesWithB) {
+  create_title_buttons();
+  const struct {
+    const char* what;
+    std::vector<int> inputs;
+    std::vector<ScreenRun> opened;
+  } cases[] = {
+      {"Down, Down, A: map editor; B leaves", {kPushDown, kCentre, kPushDown, kCentre, kPadA, kPadB},
+       {run_editor}},
+      {"Down held moves once: A opens the game menu, back on GAME, A again; B leaves",
+       {kHoldDown, kCentre, kPadA, kPadA, kPadB}, {run_game_menu, run_game_menu}},
+      {"Up first shows EXIT", {kPushUp, kCentre, kPadA}, {}},
+      {"B alone leaves", {kPadB}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    opened.clear();
+    draw_title_screen();
+    script_input(pad(c.inputs));
+    run_title_screen();
+    EXPECT_TRUE(script_done());
+    EXPECT_EQ(c.opened, opened);
+  }
+}
+
+TEST_F(KeysOnly, PadMovesTheFocusOnTheMenuAndOptions) {
+  // Down held then pushed four times more: Credits; B leaves the game menu.
+  script_input(pad({kHoldDown, kCentre, kPushDown, kCentre, kPushDown, kCentre, kPushDown, kCentre,
+                    kPushDown, kCentre, kPadA, kPadB}));
+  run_game_menu();
+  EXPECT_TRUE(script_done());
+  EXPECT_EQ(std::vector<ScreenRun>{run_credits}, opened);
+
+  // On the options, the stick's Right on the difficulty is its + button.
+  settings.difficulty = 1;
+  std::vector<InputStep> steps = keys({KEY_END, KEY_UP});
+  steps.push_back(nothing());
+  steps.push_back(stick_at(1, 0));
+  steps.push_back(nothing());
+  steps.push_back(stick_at(0, 0));
+  steps.push_back(nothing());
+  const std::vector<InputStep> exit = keys({KEY_END, KEY_ENTER});
+  steps.insert(steps.end(), exit.begin(), exit.end());
+  script_input(steps);
+  run_options_screen();
+  EXPECT_TRUE(script_done());
+  EXPECT_EQ(kDifficultyHard, settings.difficulty);
 }
 
 }  // namespace

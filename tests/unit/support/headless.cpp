@@ -74,6 +74,23 @@ InputStep key_release(int scancode) {
 
 InputStep nothing() { return InputStep(); }
 
+InputStep stick_at(int x, int y) {
+  InputStep s;
+  s.stick_x = x;
+  s.stick_y = y;
+  return s;
+}
+
+namespace {
+
+void set_axis(JOYSTICK_AXIS_INFO& axis, int direction) {
+  axis.pos = direction * 127;
+  axis.d1 = direction < 0;
+  axis.d2 = direction > 0;
+}
+
+}  // namespace
+
 void start_headless() {
   static bool started = false;
   if (started) return;
@@ -104,6 +121,8 @@ void reset_input() {
   mouse_y = 0;
   mouse_b = 0;
   for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+  set_axis(joy[0].stick[0].axis[0], 0);
+  set_axis(joy[0].stick[0].axis[1], 0);
 }
 
 void apply_input(const InputStep& step) {
@@ -113,6 +132,8 @@ void apply_input(const InputStep& step) {
   if (step.key_down) key[step.key_down] = 1;
   if (step.key_up) key[step.key_up] = 0;
   if (step.typed) typed_keys.push_back(step.typed);
+  if (step.stick_x != kKeep) set_axis(joy[0].stick[0].axis[0], step.stick_x);
+  if (step.stick_y != kKeep) set_axis(joy[0].stick[0].axis[1], step.stick_y);
 }
 
 void script_input(const std::vector<InputStep>& steps) {

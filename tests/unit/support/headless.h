@@ -12,7 +12,8 @@
 // apply_input(), then gives script_input() a list of steps; every
 // yield_pass() of the code under test (one per pass of its polling loop)
 // applies the next step. Each step may move the pointer, set the buttons,
-// press or release a key in key[] and queue one key for readkey():
+// press or release a key in key[], queue one key for readkey() and push the
+// joystick's stick (joy[0], as a pad's d-pad reaches it):
 //
 //   apply_input(mouse_at(20, 20, 1));                  // left button down inside
 //   script_input({mouse_at(200, 20, 1), mouse_at(200, 20, 0)});  // drag off, release
@@ -41,12 +42,15 @@ struct InputStep {
   int key_down = 0;     // KEY_* set in key[] (0 none)
   int key_up = 0;       // KEY_* cleared in key[] (0 none)
   int typed = 0;        // readkey() value queued: scancode << 8 | ASCII (0 none)
+  int stick_x = kKeep;  // joy[0]'s stick: -1, 0 or 1 on each axis (y grows downwards)
+  int stick_y = kKeep;
 };
 
 InputStep mouse_at(int x, int y, int buttons);
 InputStep key_press(int scancode, int ascii = 0);  // key[] down and the key queued
 InputStep key_release(int scancode);
 InputStep nothing();  // one pass with no change
+InputStep stick_at(int x, int y);  // the stick (a pad's d-pad) pushed, or centred by 0, 0
 
 void start_headless();
 void reset_input();
