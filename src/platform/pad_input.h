@@ -1,6 +1,6 @@
 // A game controller as the game reads it: the d-pad and the left stick as the
-// joystick's one stick, the buttons as key presses. Plain rules, no library,
-// so a later screen (menus with a pad) reads the very same mapping.
+// joystick's one stick, the buttons as the keys they stand for on the screen
+// shown. Plain rules, no library, so they are tested as tables.
 #pragma once
 
 #include "platform/platform.h"

@@ -63,6 +63,20 @@ TEST(MenuKeys, EachKeyHasOneAction) {
   }
 }
 
+// A push of one stick axis is one move; holding it, or letting it go, none.
+TEST(MenuKeys, StickPushesMoveOnceEach) {
+  const struct {
+    int was, now;
+    MenuAction action;
+  } cases[] = {
+      {0, 1, kMenuDown}, {0, -1, kMenuUp},   {1, 1, kMenuNone},  {-1, -1, kMenuNone},
+      {1, 0, kMenuNone}, {0, 0, kMenuNone},  {-1, 1, kMenuDown}, {1, -1, kMenuUp},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.action, stick_push(c.was, c.now, kMenuUp, kMenuDown)) << c.was << " to " << c.now;
+  }
+}
+
 int clicks = 0;
 void count_click(int n) {
   if (n == kCueClick) ++clicks;
