@@ -1,13 +1,15 @@
 // Menu actions from the keyboard and the joystick's stick. Navigation comes
 // from the key queue, so a key held down repeats; presses and Back read the
-// key state for their release. The stick's pushes are queued beside the keys
-// and taken by read_menu_key with key 0; its state joins menu_action_held.
+// key state for their release. The stick's pushes (and their repeats while
+// held) are queued beside the keys and taken by read_menu_key with key 0; its
+// state joins menu_action_held.
 // A pad's buttons are keys already (the display layer maps them).
 #include "widgets/menu_input.h"
 
 #include <allegro.h>
 
 #include "platform/platform.h"
+#include "shell/game_clock.h"
 #include "shell/shell.h"
 
 MenuAction menu_action_for_key(int scancode, bool shift) {
@@ -51,13 +53,43 @@ StickState stick_seen;
 MenuAction stick_moves[2];
 int stick_move_count = 0;
 
+// A push held repeats as a held key does: after a pause, then steadily (in
+// frames of the game's clock; it does not run headless, so nothing repeats there).
+constexpr int kStickRepeatDelay = 24;
+constexpr int kStickRepeatEvery = 6;
+MenuAction stick_repeating = kMenuNone;
+int stick_repeat_at = 0;
+
+bool stick_holds(const StickState& s, MenuAction a) {
+  switch (a) {
+    case kMenuUp: return s.y < 0;
+    case kMenuDown: return s.y > 0;
+    case kMenuLeft: return s.x < 0;
+    case kMenuRight: return s.x > 0;
+    default: return false;
+  }
+}
+
+void queue_stick_move(MenuAction a) {
+  if (stick_move_count < 2) stick_moves[stick_move_count++] = a;
+}
+
 void look_at_stick() {
   const StickState now = read_stick();
   const MenuAction pushes[] = {stick_push(stick_seen.y, now.y, kMenuUp, kMenuDown),
                                stick_push(stick_seen.x, now.x, kMenuLeft, kMenuRight)};
   stick_seen = now;
   for (MenuAction a : pushes) {
-    if (a != kMenuNone && stick_move_count < 2) stick_moves[stick_move_count++] = a;
+    if (a == kMenuNone) continue;
+    queue_stick_move(a);
+    stick_repeating = a;
+    stick_repeat_at = clock_frames() + kStickRepeatDelay;
+  }
+  if (!stick_holds(now, stick_repeating)) {
+    stick_repeating = kMenuNone;
+  } else if (frame_clock_started() && clock_frames() >= stick_repeat_at) {
+    queue_stick_move(stick_repeating);
+    stick_repeat_at = clock_frames() + kStickRepeatEvery;
   }
 }
 
@@ -72,6 +104,7 @@ void forget_menu_input() {
   clear_keybuf();
   stick_seen = read_stick();
   stick_move_count = 0;
+  stick_repeating = kMenuNone;
 }
 
 bool read_menu_key(MenuKey& input) {

@@ -27,7 +27,7 @@ struct MenuKey {
   MenuAction action = kMenuNone;
 };
 // Takes the next queued input; false when none waits. A push of the stick is
-// one move (key 0); holding it moves no further.
+// one move (key 0); held, it repeats as a held key does.
 bool read_menu_key(MenuKey& input);
 // True when an input waits (a key, or a push of the stick); takes none.
 bool menu_input_waiting();

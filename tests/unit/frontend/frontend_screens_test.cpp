@@ -141,7 +141,7 @@ TEST_F(FrontendScreen, NameEntryFromAPad) {
   };
   auto push = [](std::vector<InputStep>& steps, int y) {
     steps.push_back(stick_at(0, y));
-    steps.push_back(nothing());  // held: one turn only
+    steps.push_back(nothing());  // held a moment: one turn only
     steps.push_back(stick_at(0, 0));
   };
   std::vector<InputStep> steps;

@@ -243,7 +243,7 @@ TEST_F(KeysOnly, PadMovesOnePushAtATimePressesWithAAndLeavesWithB) {
   } cases[] = {
       {"Down, Down, A: map editor; B leaves", {kPushDown, kCentre, kPushDown, kCentre, kPadA, kPadB},
        {run_editor}},
-      {"Down held moves once: A opens the game menu, back on GAME, A again; B leaves",
+      {"Down held a moment moves once: A opens the game menu, back on GAME, A again; B leaves",
        {kHoldDown, kCentre, kPadA, kPadA, kPadB}, {run_game_menu, run_game_menu}},
       {"Up first shows EXIT", {kPushUp, kCentre, kPadA}, {}},
       {"B alone leaves", {kPadB}, {}},
