@@ -67,6 +67,9 @@ struct PointerImage {
 };
 extern std::mutex pointer_mutex;
 extern PointerImage pointer;
+// Set when the library has just handed the pointer to the layer: the timer it
+// installs next only moves a pointer that the display thread draws anyway.
+extern std::atomic<bool> pointer_timer_expected;
 
 // --- input from the display thread into the library ---
 

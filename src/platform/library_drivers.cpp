@@ -22,6 +22,7 @@ std::mutex frame_mutex;
 StagedFrame staged;
 std::mutex pointer_mutex;
 PointerImage pointer;
+std::atomic<bool> pointer_timer_expected{false};
 bool timing_presents = std::getenv("GLOOMHAUNT_PRESENT_TIMES") != nullptr;
 std::atomic<long long> staged_at_ns{0};
 
@@ -75,6 +76,7 @@ int gfx_show_mouse(BITMAP* bmp, int x, int y) {
     std::lock_guard<std::mutex> lock(pointer_mutex);
     pointer.shown = true;
   }
+  pointer_timer_expected = true;
   wake_display(kWakePointer);
   return 0;
 }
