@@ -74,6 +74,8 @@ extern std::atomic<bool> pointer_timer_expected;
 // --- input from the display thread into the library ---
 
 void input_key(int allegro_key, int character, bool pressed);
+// Counts one input and wakes whoever waits for it (after the library has it).
+void note_input();
 void input_release_all_keys();
 // The KB_*_FLAG shifts in force.
 void input_shifts(int flags);

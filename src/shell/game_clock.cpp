@@ -74,6 +74,20 @@ void sleep_until(int tick, int frame) {
 
 void wait_for_frame() { sleep_until(INT_MAX, clock_frames() + 1); }
 
+void wait_for_input_frame() {
+  if (!frame_clock_running) return;
+  if (!display_layer_active()) {
+    wait_for_frame();
+    return;
+  }
+  // Frames in which nothing reached the library would show the same picture.
+  static unsigned inputs_seen = input_count();
+  present_frame();
+  wait_for_input(inputs_seen, kIdleCheckMilliseconds);
+  wait_for_frame();
+  inputs_seen = input_count();
+}
+
 namespace {
 
 // From the current palette to `target`, one step of `speed` per frame.
