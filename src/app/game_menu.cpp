@@ -104,7 +104,7 @@ void run_game_menu() {
       run_from_menu(run_options_screen, true, escape_seen_up, focus);
     }
     if (menu_back_pressed(escape_seen_up)) break;
-    yield_pass();
+    waiting_pass();
   }
 
   stop_midi();

@@ -77,6 +77,6 @@ void run_title_screen() {
     } else if (chosen(kTitleExit) || menu_back_pressed(escape_seen_up)) {
       break;
     }
-    yield_pass();
+    waiting_pass();
   }
 }

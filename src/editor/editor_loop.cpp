@@ -138,7 +138,7 @@ void run_editor() {
     } else if (mouse_in_rect(0, 0, 440, 440)) {
       paint_stroke();
     }
-    yield_pass();
+    waiting_pass();
   }
   leave_editor();
 }

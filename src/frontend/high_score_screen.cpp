@@ -219,7 +219,7 @@ void run_high_score_screen() {
     } else if (menu_back_pressed(escape_seen_up)) {
       break;
     }
-    yield_pass();
+    waiting_pass();
   }
   stop_midi();
 }

@@ -188,7 +188,7 @@ void run_options_screen() {
     } else if (chosen(kOptionsDifficultyDown)) {
       if (lower_difficulty(settings.difficulty)) show_difficulty(difficulty_readout);
     }
-    yield_pass();
+    waiting_pass();
   }
 
   paced_fade_out(kFadeOutSpeed);

@@ -101,6 +101,7 @@ void publish_direction() {
   }
   pad_x = x;
   pad_y = y;
+  display_layer::note_input();
 }
 
 void press_button(unsigned bit, bool down) {

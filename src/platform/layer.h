@@ -67,10 +67,15 @@ struct PointerImage {
 };
 extern std::mutex pointer_mutex;
 extern PointerImage pointer;
+// Set when the library has just handed the pointer to the layer: the timer it
+// installs next only moves a pointer that the display thread draws anyway.
+extern std::atomic<bool> pointer_timer_expected;
 
 // --- input from the display thread into the library ---
 
 void input_key(int allegro_key, int character, bool pressed);
+// Counts one input and wakes whoever waits for it (after the library has it).
+void note_input();
 void input_release_all_keys();
 // The KB_*_FLAG shifts in force.
 void input_shifts(int flags);

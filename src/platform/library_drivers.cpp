@@ -6,6 +6,7 @@
 #include <allegro/internal/aintern.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,10 +23,15 @@ std::mutex frame_mutex;
 StagedFrame staged;
 std::mutex pointer_mutex;
 PointerImage pointer;
+std::atomic<bool> pointer_timer_expected{false};
 bool timing_presents = std::getenv("GLOOMHAUNT_PRESENT_TIMES") != nullptr;
 std::atomic<long long> staged_at_ns{0};
 
 namespace {
+
+std::mutex input_mutex;
+std::condition_variable input_arrived;
+unsigned inputs = 0;
 
 unsigned char* screen_pixels = nullptr;
 std::atomic<bool> palette_changed{false};
@@ -75,6 +81,7 @@ int gfx_show_mouse(BITMAP* bmp, int x, int y) {
     std::lock_guard<std::mutex> lock(pointer_mutex);
     pointer.shown = true;
   }
+  pointer_timer_expected = true;
   wake_display(kWakePointer);
   return 0;
 }
@@ -343,6 +350,7 @@ void input_mouse(int x, int y, int buttons, int wheel_steps) {
     _mouse_z += wheel_steps;
   }
   _handle_mouse_input();
+  note_input();
 }
 
 void input_key(int allegro_key, int character, bool pressed) {
@@ -357,9 +365,21 @@ void input_key(int allegro_key, int character, bool pressed) {
   } else {
     _handle_key_release(allegro_key);
   }
+  note_input();
 }
 
-void input_shifts(int flags) { _key_shifts = flags; }
+void input_shifts(int flags) {
+  _key_shifts = flags;
+  note_input();
+}
+
+void note_input() {
+  {
+    std::lock_guard<std::mutex> lock(input_mutex);
+    ++inputs;
+  }
+  input_arrived.notify_all();
+}
 
 void input_release_all_keys() {
   if (!keyboard_driver || keyboard_driver != &keyboard_layer) return;
@@ -367,9 +387,22 @@ void input_release_all_keys() {
     if (key[k]) _handle_key_release(k);
   }
   _key_shifts &= KB_NUMLOCK_FLAG | KB_CAPSLOCK_FLAG | KB_SCROLOCK_FLAG;
+  note_input();
 }
 
 }  // namespace display_layer
+
+unsigned input_count() {
+  std::lock_guard<std::mutex> lock(display_layer::input_mutex);
+  return display_layer::inputs;
+}
+
+void wait_for_input(unsigned seen, int timeout_ms) {
+  using namespace display_layer;
+  std::unique_lock<std::mutex> lock(input_mutex);
+  input_arrived.wait_for(lock, std::chrono::milliseconds(timeout_ms),
+                         [seen] { return inputs != seen; });
+}
 
 void present_frame() {
   using namespace display_layer;

@@ -19,6 +19,12 @@ void present_frame();
 // SIGINT, SIGHUP): every screen on the way out leaves as by ESC, and the quit
 // question is answered yes, so the program ends the normal way.
 bool quit_requested();
+// Counts the input handed to the library (keys, the pointer, a pad, a quit
+// request), so a screen that only waits for the player can sleep until some
+// arrives: wait_for_input returns when the count is no longer `seen` or after
+// `timeout_ms`.
+unsigned input_count();
+void wait_for_input(unsigned seen, int timeout_ms);
 void request_quit();
 // Takes SIGTERM, SIGINT and SIGHUP as quit requests from now on (a thread of
 // its own waits for them). Call once, before the library starts its threads.

@@ -8,6 +8,7 @@
 #include <pthread.h>
 #include <thread>
 
+#include "platform/layer.h"
 #include "platform/platform.h"
 
 namespace {
@@ -35,6 +36,7 @@ void request_quit() {
     _handle_key_press(27, KEY_ESC);
     _handle_key_release(KEY_ESC);
   }
+  display_layer::note_input();
 }
 
 void watch_quit_signals() {

@@ -109,8 +109,30 @@ bg_manager bg_layer = {
 
 // --- the system driver ---
 
+// --- the timer: Unix's thread, without the pointer's 10 ms poll ---
+
+// The library's show_mouse installs a 10 ms timer that redraws a drawn
+// pointer or moves a hardware one. Ours is drawn by the display thread where
+// the layer last put it, so that timer would wake the process 100 times a
+// second for nothing; it is left out. Any other timer goes to the queue as
+// before (the hook is set aside while the library's own code runs).
+TIMER_DRIVER timer_layer;
+void (*pointer_timer)() = nullptr;
+
+int timer_install_int(void (*proc)(), long speed) {
+  const bool expected = display_layer::pointer_timer_expected.exchange(false);
+  if (expected && speed == MSEC_TO_TIMER(10) && (!pointer_timer || proc == pointer_timer)) {
+    pointer_timer = proc;
+    return 0;
+  }
+  timer_layer.install_int = nullptr;
+  const int result = install_int_ex(proc, speed);
+  timer_layer.install_int = timer_install_int;
+  return result;
+}
+
 _DRIVER_INFO timer_driver_list[] = {
-    {TIMERDRV_UNIX_PTHREADS, &timerdrv_unix_pthreads, TRUE},
+    {TIMERDRV_UNIX_PTHREADS, &timer_layer, TRUE},
     {0, nullptr, 0},
 };
 
@@ -124,6 +146,8 @@ void sys_exit();
 
 int sys_init() {
   if (x_drivers_asked_for()) return -1;
+  timer_layer = timerdrv_unix_pthreads;
+  if (!timer_layer.install_int) timer_layer.install_int = timer_install_int;
   _unix_read_os_type();
   _unix_bg_man = &bg_layer;
   _unix_driver_lists_init();

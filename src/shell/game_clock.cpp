@@ -14,9 +14,11 @@ constexpr int kFadeSteps = 64;  // palette components run 0 to 63
 
 std::atomic<int> ticks{0};
 std::atomic<int> frames{0};
-// The tick a sleeper waits for; the tick handler wakes it only then, so a
-// maze in play wakes the loop for its steps and frames, not for every tick.
+// The tick and frame a sleeper waits for; the handlers wake it only then, so
+// a maze in play (whose frames come on ticks) wakes the loop for its steps and
+// frames, not for every tick nor for the frame clock as well.
 std::atomic<int> wake_at_tick{INT_MAX};
+std::atomic<int> wake_at_frame{INT_MAX};
 std::mutex wake_mutex;
 std::condition_variable wake_up;
 bool frame_clock_running = false;
@@ -28,8 +30,7 @@ void wake_sleepers() {
 }
 
 void frame_tick() {
-  ++frames;
-  wake_sleepers();
+  if (++frames >= wake_at_frame.load()) wake_sleepers();
 }
 END_OF_FUNCTION(frame_tick)
 
@@ -68,11 +69,27 @@ void sleep_until(int tick, int frame) {
   present_frame();
   std::unique_lock<std::mutex> lock(wake_mutex);
   wake_at_tick = tick;
+  wake_at_frame = frame;
   wake_up.wait(lock, [&] { return ticks.load() >= tick || frames.load() >= frame; });
   wake_at_tick = INT_MAX;
+  wake_at_frame = INT_MAX;
 }
 
 void wait_for_frame() { sleep_until(INT_MAX, clock_frames() + 1); }
+
+void wait_for_input_frame() {
+  if (!frame_clock_running) return;
+  if (!display_layer_active()) {
+    wait_for_frame();
+    return;
+  }
+  // Frames in which nothing reached the library would show the same picture.
+  static unsigned inputs_seen = input_count();
+  present_frame();
+  wait_for_input(inputs_seen, kIdleCheckMilliseconds);
+  wait_for_frame();
+  inputs_seen = input_count();
+}
 
 namespace {
 

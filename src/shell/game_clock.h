@@ -23,6 +23,11 @@ int clock_frames();
 void sleep_until(int tick, int frame);
 // Sleeps until the next frame.
 void wait_for_frame();
+// Sleeps until the next frame after some input arrived since the last call
+// returned, or after kIdleCheckMilliseconds without any. On the display layer
+// only: elsewhere it is wait_for_frame.
+void wait_for_input_frame();
+constexpr int kIdleCheckMilliseconds = 250;
 
 // Palette fades paced by the frame clock: speed N takes 64 / N frames (at least one step).
 void paced_fade_in(const RGB* palette, int speed);

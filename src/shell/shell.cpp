@@ -44,6 +44,16 @@ void yield_pass() {
   }
 }
 
+void waiting_pass() {
+  if (pass_hook) {
+    pass_hook();
+  } else if (frame_clock_started()) {
+    wait_for_input_frame();
+  } else {
+    rest(1);
+  }
+}
+
 void yield_tracking_pass() {
   if (pass_hook) {
     pass_hook();

@@ -34,6 +34,9 @@ void copy_text(char* dest, std::size_t size, const char* text);
 // of the game's 60 Hz clock, so a screen polls at the display's rate.
 // Tests install a hook here to script the mouse and keyboard between passes.
 void yield_pass();
+// A pass of a screen that only waits for the player: as yield_pass, but the
+// frames in which no input arrived are slept through.
+void waiting_pass();
 // A pass of a loop that must see every cell the pointer crosses (a paint
 // stroke): it sleeps a millisecond, as often as the pointer's moves arrive.
 void yield_tracking_pass();
