@@ -399,6 +399,8 @@ unsigned input_count() {
 
 void wait_for_input(unsigned seen, int timeout_ms) {
   using namespace display_layer;
+  // A pad held in a direction repeats its move by the frame clock: no sleep.
+  if (pad_x.load() != 0 || pad_y.load() != 0) return;
   std::unique_lock<std::mutex> lock(input_mutex);
   input_arrived.wait_for(lock, std::chrono::milliseconds(timeout_ms),
                          [seen] { return inputs != seen; });

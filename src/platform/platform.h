@@ -22,7 +22,7 @@ bool quit_requested();
 // Counts the input handed to the library (keys, the pointer, a pad, a quit
 // request), so a screen that only waits for the player can sleep until some
 // arrives: wait_for_input returns when the count is no longer `seen` or after
-// `timeout_ms`.
+// `timeout_ms`, and at once while a pad is held in a direction (its move repeats).
 unsigned input_count();
 void wait_for_input(unsigned seen, int timeout_ms);
 void request_quit();
