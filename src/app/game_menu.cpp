@@ -16,7 +16,7 @@
 #include "widgets/menu_input.h"
 
 // One column, each button 40 pixels below the one before.
-const ButtonSpec kMenuButtons[kMenuButtonCount] = {
+const ButtonLayout kMenuButtons[kMenuButtonCount] = {
     {"Start Game", 200, 140, 440, 170, kKivButtonFace},
     {"Custom Game", 200, 180, 440, 210, kKivButtonFace},
     {"Options", 200, 220, 440, 250, kKivButtonFace},

@@ -13,7 +13,7 @@ enum MenuButton {
   kPreviousMenu,
   kMenuButtonCount,
 };
-extern const ButtonSpec kMenuButtons[kMenuButtonCount];
+extern const ButtonLayout kMenuButtons[kMenuButtonCount];
 
 // Runs the menu until Previous Menu or ESC; returns with the music stopped.
 void run_game_menu();

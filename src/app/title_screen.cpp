@@ -11,7 +11,7 @@
 #include "widgets/focus.h"
 #include "widgets/menu_input.h"
 
-const ButtonSpec kTitleButtons[kTitleButtonCount] = {
+const ButtonLayout kTitleButtons[kTitleButtonCount] = {
     {"GAME", 10, 230, 150, 255, kKivTitleButtonFace},
     {"MAP EDITOR", 10, 260, 150, 285, kKivTitleButtonFace},
     {"EXIT", 10, 290, 150, 315, kKivTitleButtonFace},
@@ -29,7 +29,7 @@ Button title_buttons[kTitleButtonCount];
 
 void create_title_buttons() {
   for (int i = 0; i < kTitleButtonCount; ++i) {
-    const ButtonSpec& b = kTitleButtons[i];
+    const ButtonLayout& b = kTitleButtons[i];
     title_buttons[i] = Button(b.caption, b.x1, b.y1, b.x2, b.y2, kTitleShadow, kTitleHighlight,
                               kiv_bitmap(b.face));
   }

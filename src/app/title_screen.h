@@ -5,7 +5,7 @@
 
 enum TitleButton { kTitleGame, kTitleMapEditor, kTitleExit, kTitleButtonCount };
 // In the title palette's bevel colours, on the title button face.
-extern const ButtonSpec kTitleButtons[kTitleButtonCount];
+extern const ButtonLayout kTitleButtons[kTitleButtonCount];
 
 // Creates the GAME, MAP EDITOR and EXIT buttons (kept for the whole run).
 void create_title_buttons();

@@ -12,10 +12,10 @@ enum PreferencesButton {
   kPreferencesFirstDown,
   kPreferencesButtonCount,
 };
-extern const ButtonSpec kPreferencesButtons[kPreferencesButtonCount];
+extern const ButtonLayout kPreferencesButtons[kPreferencesButtonCount];
 constexpr int kPreferenceRowSpacing = 30;
 // One of the first row's arrows moved down to `row`.
-ButtonSpec preference_arrow(PreferencesButton first_row_arrow, int row);
+ButtonLayout preference_arrow(PreferencesButton first_row_arrow, int row);
 
 enum ReplaceButton {
   kReplaceOk,
@@ -26,7 +26,7 @@ enum ReplaceButton {
   kReplaceNewDown,
   kReplaceButtonCount,
 };
-extern const ButtonSpec kReplaceButtons[kReplaceButtonCount];
+extern const ButtonLayout kReplaceButtons[kReplaceButtonCount];
 
 // Item values and the monster count of the working copy; returns on EXIT.
 void run_preferences_dialog();

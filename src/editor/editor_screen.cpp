@@ -9,7 +9,7 @@
 #include "widgets/button.h"
 #include "widgets/maze_tiles.h"
 
-const ButtonSpec kEditorButtons[kEditorButtonCount] = {
+const ButtonLayout kEditorButtons[kEditorButtonCount] = {
     {"N E W", 480, 10, 600, 35, kKivButtonFace},
     {"S A V E", 480, 40, 600, 65, kKivButtonFace},
     {"O P E N", 480, 70, 600, 95, kKivButtonFace},

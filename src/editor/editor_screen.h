@@ -20,7 +20,7 @@ enum EditorButton {
   kEditorPreviousSet,
   kEditorButtonCount,
 };
-extern const ButtonSpec kEditorButtons[kEditorButtonCount];
+extern const ButtonLayout kEditorButtons[kEditorButtonCount];
 
 // The ten buttons, alive from the screen build until the editor is left.
 struct EditorButtons {

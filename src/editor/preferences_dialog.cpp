@@ -9,18 +9,18 @@
 #include "shell/shell.h"
 #include "widgets/button.h"
 
-const ButtonSpec kPreferencesButtons[kPreferencesButtonCount] = {
+const ButtonLayout kPreferencesButtons[kPreferencesButtonCount] = {
     {"EXIT", 220, 100, 290, 125, kKivButtonFace},
     {"Default", 220, 140, 290, 165, kKivButtonFace},
     {nullptr, 300, 100, 320, 110, kKivArrowUpSmall},
     {nullptr, 300, 111, 320, 121, kKivArrowDownSmall},
 };
 
-ButtonSpec preference_arrow(PreferencesButton first_row_arrow, int row) {
-  ButtonSpec spec = kPreferencesButtons[first_row_arrow];
-  spec.y1 += kPreferenceRowSpacing * row;
-  spec.y2 += kPreferenceRowSpacing * row;
-  return spec;
+ButtonLayout preference_arrow(PreferencesButton first_row_arrow, int row) {
+  ButtonLayout layout = kPreferencesButtons[first_row_arrow];
+  layout.y1 += kPreferenceRowSpacing * row;
+  layout.y2 += kPreferenceRowSpacing * row;
+  return layout;
 }
 
 namespace {

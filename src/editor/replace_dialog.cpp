@@ -7,7 +7,7 @@
 #include "shell/shell.h"
 #include "widgets/button.h"
 
-const ButtonSpec kReplaceButtons[kReplaceButtonCount] = {
+const ButtonLayout kReplaceButtons[kReplaceButtonCount] = {
     {"OK", 230, 210, 330, 235, kKivButtonFace},
     {"Cancel", 230, 240, 330, 265, kKivButtonFace},
     {nullptr, 350, 210, 370, 220, kKivArrowUpSmall},

@@ -18,7 +18,7 @@
 #include "widgets/focus.h"
 #include "widgets/menu_input.h"
 
-const ButtonSpec kScoresButtons[kScoresButtonCount] = {
+const ButtonLayout kScoresButtons[kScoresButtonCount] = {
     {"E x i t", 100, 420, 300, 450, kKivButtonFace},
     {"R e s e t", 340, 420, 540, 450, kKivButtonFace},
 };

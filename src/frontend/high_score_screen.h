@@ -7,7 +7,7 @@
 #include "widgets/button.h"
 
 enum HighScoreButton { kScoresExit, kScoresReset, kScoresButtonCount };
-extern const ButtonSpec kScoresButtons[kScoresButtonCount];
+extern const ButtonLayout kScoresButtons[kScoresButtonCount];
 
 // After every game: may ask for a name and show the table.
 void insert_high_score(int score, int level);

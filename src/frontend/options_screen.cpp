@@ -13,7 +13,7 @@
 #include "widgets/focus.h"
 #include "widgets/menu_input.h"
 
-const ButtonSpec kOptionsButtons[kOptionsButtonCount] = {
+const ButtonLayout kOptionsButtons[kOptionsButtonCount] = {
     {"E x i t", 215, 400, 425, 430, kKivButtonFace},
     {nullptr, 80, 100, 290, 130, kKivButtonFace},  // Sound On / Sound Off
     {nullptr, 350, 100, 560, 130, kKivButtonFace},

@@ -20,7 +20,7 @@ enum OptionsButton {
   kOptionsDifficultyUp,
   kOptionsButtonCount,
 };
-extern const ButtonSpec kOptionsButtons[kOptionsButtonCount];
+extern const ButtonLayout kOptionsButtons[kOptionsButtonCount];
 
 constexpr int kVolumeStep = 10;
 constexpr int kVolumeMin = 0;

@@ -41,8 +41,8 @@ Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face
   return Button(caption, x1, y1, x2, y2, kShadowColor, kHighlightColor, kiv_bitmap(face));
 }
 
-Button make_button(const ButtonSpec& spec) {
-  return make_button(spec.caption, spec.x1, spec.y1, spec.x2, spec.y2, spec.face);
+Button make_button(const ButtonLayout& layout) {
+  return make_button(layout.caption, layout.x1, layout.y1, layout.x2, layout.y2, layout.face);
 }
 
 void Button::set_caption(const char* text) { copy_text(caption, sizeof caption, text); }

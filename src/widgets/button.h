@@ -6,7 +6,7 @@
 // Where a screen's button sits and what it shows: one row of the screen's
 // table. A null caption shows only the face (arrows) or is set when the
 // button is made (read-outs whose caption is a setting).
-struct ButtonSpec {
+struct ButtonLayout {
   const char* caption;
   int x1, y1, x2, y2;  // inclusive rectangle on the screen
   int face;            // kiv.dat object filling the button
@@ -38,7 +38,7 @@ struct Button {
 
 // A button in the usual bevel colours with kiv.dat object `face` as its fill.
 Button make_button(const char* caption, int x1, int y1, int x2, int y2, int face);
-Button make_button(const ButtonSpec& spec);
+Button make_button(const ButtonLayout& layout);
 
 // Hides the pointer for the scope of a drawing to the screen and shows it
 // again on leaving, as a show_mouse(NULL) ... show_mouse(screen) pair does.

@@ -14,10 +14,10 @@ namespace {
 
 // The tests' name of each row of a table, in the table's order.
 template <int N>
-bool write_table(std::FILE* out, const char* screen_name, const ButtonSpec (&table)[N],
+bool write_table(std::FILE* out, const char* screen_name, const ButtonLayout (&table)[N],
                  const char* const (&names)[N]) {
   for (int i = 0; i < N; ++i) {
-    const ButtonSpec& b = table[i];
+    const ButtonLayout& b = table[i];
     if (std::fprintf(out, "%s_%s=\"%d %d %d %d\"\n", screen_name, names[i], b.x1, b.y1, b.x2,
                      b.y2) < 0)
       return false;

@@ -81,7 +81,7 @@ class EditorTest : public HeadlessTest {
   }
 
   // A click in the middle of a button of a screen's table.
-  static void add_click(std::vector<InputStep>& steps, const ButtonSpec& b) {
+  static void add_click(std::vector<InputStep>& steps, const ButtonLayout& b) {
     add_click(steps, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
   }
 

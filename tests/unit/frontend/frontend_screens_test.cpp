@@ -76,7 +76,7 @@ void add_click(std::vector<InputStep>& steps, int x, int y) {
 }
 
 // A click in the middle of a button of a screen's table.
-void add_click(std::vector<InputStep>& steps, const ButtonSpec& b) {
+void add_click(std::vector<InputStep>& steps, const ButtonLayout& b) {
   add_click(steps, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
 }
 
@@ -87,8 +87,8 @@ std::string table_file(const HighScoreTable& table) {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-const ButtonSpec& kScoresExitButton = kScoresButtons[kScoresExit];
-const ButtonSpec& kScoresResetButton = kScoresButtons[kScoresReset];
+const ButtonLayout& kScoresExitButton = kScoresButtons[kScoresExit];
+const ButtonLayout& kScoresResetButton = kScoresButtons[kScoresReset];
 
 TEST_F(FrontendScreen, NameEntryClicksForEveryChangeEvenWithSoundOff) {
   settings.sound_on = 0;
@@ -272,13 +272,13 @@ TEST_F(FrontendScreen, ResetDefaultsTheTableAndEscLeaves) {
 }
 
 // The options screen's buttons.
-const ButtonSpec& kOptionsExitButton = kOptionsButtons[kOptionsExit];
-const ButtonSpec& kSoundSwitch = kOptionsButtons[kOptionsSoundSwitch];
-const ButtonSpec& kMusicSwitch = kOptionsButtons[kOptionsMusicSwitch];
-const ButtonSpec& kSoundDown = kOptionsButtons[kOptionsSoundDown];
-const ButtonSpec& kMusicUp = kOptionsButtons[kOptionsMusicUp];
-const ButtonSpec& kDifficultyUp = kOptionsButtons[kOptionsDifficultyUp];
-const ButtonSpec& kDifficultyDown = kOptionsButtons[kOptionsDifficultyDown];
+const ButtonLayout& kOptionsExitButton = kOptionsButtons[kOptionsExit];
+const ButtonLayout& kSoundSwitch = kOptionsButtons[kOptionsSoundSwitch];
+const ButtonLayout& kMusicSwitch = kOptionsButtons[kOptionsMusicSwitch];
+const ButtonLayout& kSoundDown = kOptionsButtons[kOptionsSoundDown];
+const ButtonLayout& kMusicUp = kOptionsButtons[kOptionsMusicUp];
+const ButtonLayout& kDifficultyUp = kOptionsButtons[kOptionsDifficultyUp];
+const ButtonLayout& kDifficultyDown = kOptionsButtons[kOptionsDifficultyDown];
 
 TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
   std::vector<InputStep> steps;
@@ -316,8 +316,8 @@ TEST_F(FrontendScreen, OptionsChangeTheSettingsAndOnlyExitLeaves) {
   EXPECT_STREQ(difficulty_names[2], "Hard");
 }
 
-const ButtonSpec& kMenuOptions = kMenuButtons[kOptions];
-const ButtonSpec& kMenuPrevious = kMenuButtons[kPreviousMenu];
+const ButtonLayout& kMenuOptions = kMenuButtons[kOptions];
+const ButtonLayout& kMenuPrevious = kMenuButtons[kPreviousMenu];
 
 TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
   struct Case {
@@ -352,7 +352,7 @@ TEST_F(FrontendScreen, MenuStartsATuneOnEntryAndAfterEachScreenWhileMusicIsOn) {
 // A press of ESC leaves the screen it began on, once released, and no other:
 // not the high-score screen entered with ESC still held, not the menu under it.
 TEST_F(FrontendScreen, OnePressOfEscLeavesOneScreen) {
-  const ButtonSpec& kMenuScores = kMenuButtons[kViewHighScores];
+  const ButtonLayout& kMenuScores = kMenuButtons[kViewHighScores];
   const InputStep held[] = {nothing(), nothing(), nothing()};
 
   apply_input(key_press(KEY_ESC, 27));  // still down from the screen before

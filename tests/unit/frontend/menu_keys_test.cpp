@@ -146,7 +146,7 @@ TEST_F(KeysOnly, MenuSequencesOpenTheirScreens) {
 // The focus shows again on the button that opened a screen from the keys,
 // not on one the mouse opened; ESC leaves the menu as it was last drawn.
 TEST_F(KeysOnly, FocusShowsOnTheOpenerOnlyAfterAKeyboardPress) {
-  const ButtonSpec& b = kMenuButtons[kOptions];
+  const ButtonLayout& b = kMenuButtons[kOptions];
   const int y = (b.y1 + b.y2) / 2;
   auto frame_shown = [&] {
     return getpixel(screen, b.x1 + 3, y) == kShadowColor &&
