@@ -66,6 +66,18 @@ answer_quit() {
   press_key "$1"
 }
 
+# Starts the game on the corridor with MONSTERS extra monsters (1: two on
+# Normal, both shut in the pocket) as $WORK/corridor.map, through the title,
+# the menu and Custom Game, and waits until play runs.
+play_corridor_game() {
+  write_corridor_map "$WORK/corridor.map" "$1"
+  start_game
+  wait_title_screen
+  open_game_menu
+  start_custom_map corridor.map
+  wait_in_play
+}
+
 # Waits until the level loop runs: F10 is pressed until "kivgame.pcx"
 # appears (only play writes it, when the key comes up); the probe is removed.
 wait_in_play() {

@@ -9,12 +9,7 @@ source "$(dirname "$0")/game_maps.sh"
 PAUSED_AREA="120 40 180 225"  # around "Paused", centred on the playfield: still walls here
 
 e2e_setup
-write_corridor_map "$WORK/corridor.map" 1
-start_game
-wait_title_screen
-open_game_menu
-start_custom_map corridor.map
-wait_in_play
+play_corridor_game 1
 screen_capture "$WORK/playing.rgb"
 until_capture "$WORK/moved.rgb" differs "$WORK/playing.rgb" "$WORK/moved.rgb" $PLAYFIELD
 

@@ -12,12 +12,7 @@ source "$(dirname "$0")/game_maps.sh"
 PICTURE_W=100 PICTURE_H=50 PICTURE_X=190 PICTURE_Y=230
 
 e2e_setup
-write_corridor_map "$WORK/corridor.map" 1  # two monsters on Normal, both in the pocket
-start_game
-wait_title_screen
-open_game_menu
-start_custom_map corridor.map
-wait_in_play
+play_corridor_game 1
 
 note "F10 held: the screenshot comes once the key is released, once"
 key_down F10

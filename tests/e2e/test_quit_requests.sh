@@ -26,12 +26,7 @@ for signal in TERM INT HUP; do
 done
 
 note "SIGTERM in play: the game ends as the quit question's Y does, the score kept"
-write_corridor_map "$WORK/corridor.map" 1
-start_game
-wait_title_screen
-open_game_menu
-start_custom_map corridor.map
-wait_in_play
+play_corridor_game 1
 hold_key Right 1.5
 kill -s TERM "$GAME_PID"
 wait_exit 15

@@ -11,12 +11,7 @@ source "$(dirname "$0")/game_maps.sh"
 TOOL="$BUILD_DIR/tools/maze/gloomhaunt-maze"
 
 e2e_setup
-write_corridor_map "$WORK/corridor.map" 1  # two monsters on Normal, both in the pocket
-start_game
-wait_title_screen
-open_game_menu
-start_custom_map corridor.map
-wait_in_play
+play_corridor_game 1
 
 note "P twice, ESC answered N, then the corridor cleared"
 press_key p
