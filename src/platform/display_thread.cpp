@@ -77,6 +77,8 @@ Clock::time_point press_time[kMouseButtons];
 bool release_pending[kMouseButtons] = {};
 bool change_pending = false;
 Clock::time_point change_due;
+// When the watch over the game's frames looks next (while watching_frames).
+Clock::time_point frames_watch_due;
 Clock::time_point pads_due;
 bool pointer_pending = false;
 Clock::time_point pointer_due;
@@ -545,6 +547,8 @@ bool serve_wake(unsigned w) {
   if (w & kWakeFrame) {
     change_pending = false;
     pointer_pending = false;
+    watching_frames = true;
+    frames_watch_due = Clock::now() + std::chrono::nanoseconds(kFramesComeNs);
     present();
     if (timing_presents && frame_latencies.size() < 1000000) {
       const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -566,12 +570,31 @@ int next_timeout() {
     if (release_pending[i]) due = std::min(due, press_time[i] + kShortestClick);
   }
   if (change_pending) due = std::min(due, change_due);
+  if (watching_frames) due = std::min(due, frames_watch_due);
   if (pending.waiting) due = std::min(due, pending.due);
   if (pointer_pending) due = std::min(due, pointer_due);
   if (pad_timeout() >= 0) due = std::min(due, pads_due);
   if (due == Clock::time_point::max()) return -1;
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
   return std::max<int>(0, static_cast<int>(left.count()) + 1);
+}
+
+// The game stopped ending frames (an alert, the file selector): what it drew
+// since the last frame woke nobody, so it is presented now. While frames still
+// come, the watch moves on to a frame's time after the last.
+void watch_frames() {
+  const long long last = frame_end_ns.load();
+  if (!screen_changed.load() && steady_ns() - last < kFramesComeNs) {
+    frames_watch_due = Clock::time_point(std::chrono::nanoseconds(last + kFramesComeNs));
+    return;
+  }
+  watching_frames = false;
+  // Drawing from now on wakes this thread itself; a change made just before
+  // that took over is caught here.
+  if (screen_changed.load()) {
+    stage_screen();
+    present();
+  }
 }
 
 void timed_duties() {
@@ -590,6 +613,7 @@ void timed_duties() {
     }
   }
   if (released) send_mouse();
+  if (watching_frames && now >= frames_watch_due) watch_frames();
   if (change_pending && now >= change_due) {
     change_pending = false;
     pointer_pending = false;

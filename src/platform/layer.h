@@ -41,6 +41,14 @@ void wake_display(unsigned reasons);
 extern BITMAP* layer_screen;
 // Set by any drawing on the screen since the last copy to the staged frame.
 extern std::atomic<bool> screen_changed;
+// When the game last ended a frame (present_frame), in steady-clock ns. While
+// frames come this often and the display thread watches them, drawing needs no
+// wake of its own: the frame's end presents it, or, when frames stop coming
+// (an alert, the file selector), the watch does.
+extern std::atomic<long long> frame_end_ns;
+extern std::atomic<bool> watching_frames;
+constexpr long long kFramesComeNs = 100'000'000;
+long long steady_ns();
 
 // The frame the display thread presents, guarded by frame_mutex.
 struct StagedFrame {

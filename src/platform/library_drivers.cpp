@@ -26,6 +26,13 @@ PointerImage pointer;
 std::atomic<bool> pointer_timer_expected{false};
 bool timing_presents = std::getenv("GLOOMHAUNT_PRESENT_TIMES") != nullptr;
 std::atomic<long long> staged_at_ns{0};
+std::atomic<long long> frame_end_ns{0};
+std::atomic<bool> watching_frames{false};
+
+long long steady_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 namespace {
 
@@ -41,7 +48,9 @@ char empty_string[] = "";
 // writes: the one place that sees all of them.
 uintptr_t note_screen_write(BITMAP* bmp, int line) {
   if (!screen_changed.load(std::memory_order_relaxed) && !screen_changed.exchange(true)) {
-    wake_display(kWakeChanged);
+    if (!watching_frames.load() || steady_ns() - frame_end_ns.load() > kFramesComeNs) {
+      wake_display(kWakeChanged);
+    }
   }
   return reinterpret_cast<uintptr_t>(bmp->line[line]);
 }
@@ -409,13 +418,10 @@ void wait_for_input(unsigned seen, int timeout_ms) {
 void present_frame() {
   using namespace display_layer;
   if (!layer_screen) return;
+  frame_end_ns = steady_ns();
   const bool palette = palette_changed.exchange(false);
   if (!screen_changed.load() && !palette) return;
   stage_screen();
-  if (timing_presents) {
-    staged_at_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                       .count();
-  }
+  if (timing_presents) staged_at_ns = steady_ns();
   wake_display(kWakeFrame);
 }

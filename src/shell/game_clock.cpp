@@ -23,9 +23,17 @@ std::mutex wake_mutex;
 std::condition_variable wake_up;
 bool frame_clock_running = false;
 bool tick_clock_running = false;
+// While the tick timer runs, the frames are counted from its ticks (a frame
+// every 3 1/3 ticks) instead of by a timer of their own: one timer thread wake
+// a tick instead of a tick's and a frame's. These say where that count began.
+std::atomic<int> frames_at_tick_start{0};
+std::atomic<int> tick_clock_start{0};
 
 void wake_sleepers() {
-  std::lock_guard<std::mutex> lock(wake_mutex);
+  // The sleeper checks the counts under the mutex; taking it once orders this
+  // wake after its check, and notifying after letting go saves it waking only
+  // to wait for the mutex.
+  { std::lock_guard<std::mutex> lock(wake_mutex); }
   wake_up.notify_all();
 }
 
@@ -34,30 +42,44 @@ void frame_tick() {
 }
 END_OF_FUNCTION(frame_tick)
 
-// Counts one 5 ms tick.
+// Counts one 5 ms tick, and the frames that have come with it.
 void timer_tick() {
-  if (++ticks >= wake_at_tick.load()) wake_sleepers();
+  const int tick = ++ticks;
+  const long long since = tick - tick_clock_start.load();
+  const int frame = frames_at_tick_start.load() + static_cast<int>(since * kFramesPerSecond / kTicksPerSecond);
+  if (frame != frames.load()) frames = frame;
+  if (tick >= wake_at_tick.load() || frame >= wake_at_frame.load()) wake_sleepers();
 }
 END_OF_FUNCTION(timer_tick)
+
+void install_frame_timer() {
+  frame_clock_running = install_int_ex(frame_tick, BPS_TO_TIMER(kFramesPerSecond)) == 0;
+}
 
 }  // namespace
 
 void start_frame_clock() {
   if (frame_clock_running) return;
   LOCK_FUNCTION(frame_tick);
-  frame_clock_running = install_int_ex(frame_tick, BPS_TO_TIMER(kFramesPerSecond)) == 0;
+  install_frame_timer();
 }
 
 bool frame_clock_started() { return frame_clock_running; }
 
 void start_tick_clock() {
   LOCK_FUNCTION(timer_tick);
+  if (tick_clock_running) return;
+  tick_clock_start = ticks.load();
+  frames_at_tick_start = frames.load();
   tick_clock_running = install_int(timer_tick, kTickMilliseconds) == 0;
+  if (tick_clock_running && frame_clock_running) remove_int(frame_tick);
 }
 
 void stop_tick_clock() {
-  if (tick_clock_running) remove_int(timer_tick);
+  if (!tick_clock_running) return;
+  remove_int(timer_tick);
   tick_clock_running = false;
+  if (frame_clock_running) install_frame_timer();
 }
 
 int clock_ticks() { return ticks.load(); }
