@@ -5,6 +5,7 @@
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "maze/map_record.h"
+#include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
@@ -98,7 +99,8 @@ void run_preferences_dialog() {
   draw_preference_values();
 
   for (;;) {
-    if (b.exit.poll()) break;
+    // A request to end the program leaves as Exit does (the values are kept).
+    if (b.exit.poll() || quit_requested()) break;
     if (b.defaults.poll()) {
       set_default_values(editor_map);
       draw_preference_values();

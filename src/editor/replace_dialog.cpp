@@ -3,6 +3,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
+#include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "widgets/button.h"
@@ -61,7 +62,7 @@ void run_replace_dialog() {
       replace_tiles(editor_map, old_choice, new_choice);
       break;
     }
-    if (cancel.poll()) break;
+    if (cancel.poll() || quit_requested()) break;
     bool changed = true;
     if (old_up.poll()) {
       old_choice = next_replace_choice(old_choice);

@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "platform/platform.h"
 #include "play/level_loop.h"
 #include "play/level_setup.h"
 #include "play/playfield.h"
@@ -54,7 +55,7 @@ void show_held(bool held) {
 }
 
 void read_watch_keys(int tick) {
-  if (key[KEY_ESC]) {
+  if (key[KEY_ESC] || quit_requested()) {
     watch.left = true;
     stop_replay_feed();
   }
@@ -73,7 +74,7 @@ void read_watch_keys(int tick) {
 void keep_real_time(int tick) {
   read_watch_keys(tick);
   while (watch.held && !watch.left) {
-    rest(1);
+    waiting_pass();
     read_watch_keys(tick);
     watch.real_anchor = clock_ticks();
     watch.recorded_anchor = tick;

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Asked to end from outside: SIGTERM, SIGINT and SIGHUP on the title screen
-# and in play end the game the normal way (scores kept, kiv.hsc written, the
-# banner, status 0); a display that goes away ends it at once with one line
+# in play and in the editor's own dialogs end the game the normal way (scores
+# kept, kiv.hsc written, the banner, status 0); a display that goes away ends it at once with one line
 # and status 1, kiv.hsc untouched.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
@@ -33,6 +33,22 @@ wait_exit 15
 ended_normally "SIGTERM in play"
 read -r score level _ <<<"$(hsc_entry 0)"
 [ "$score" -gt 0 ] || fail "the score of the game ended by SIGTERM is not in the table: $(hsc_entry 0)"
+
+for dialog in PREFERENCES REPLACE; do
+  note "SIGTERM in the editor's $dialog dialog: it closes as its Exit or Cancel would, and the program ends"
+  start_game
+  wait_title_screen
+  screen_capture "$WORK/title.rgb"
+  click_button $TITLE_MAP_EDITOR
+  until_capture "$WORK/editor.rgb" differs "$WORK/title.rgb" "$WORK/editor.rgb" 120 25 480 450
+  sleep 1  # the editor fades in
+  screen_capture "$WORK/editor.rgb"
+  eval "click_button \$EDITOR_$dialog"
+  until_capture "$WORK/dialog.rgb" differs "$WORK/editor.rgb" "$WORK/dialog.rgb" 180 100 230 180
+  kill -s TERM "$GAME_PID"
+  wait_exit 10
+  ended_normally "SIGTERM in $dialog"
+done
 
 note "the display goes away: one line, status 1 within two seconds, kiv.hsc untouched"
 cp kiv.hsc "$WORK/kept.hsc"

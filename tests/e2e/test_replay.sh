@@ -3,8 +3,9 @@
 # question answered no, then cleared) leaves "last.ghr" and, as its score
 # enters the table, the same recording kept for its row. The maze tool plays
 # it again to the same result; a click on the row watches it from the
-# high-score screen; `gloomhaunt --replay` plays it to its end and exits 0,
-# and a damaged recording is refused in one line.
+# high-score screen; `gloomhaunt --replay` plays it to its end and exits 0 (as
+# it does when asked to end while held), and a damaged recording is refused in
+# one line.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
 
@@ -49,6 +50,17 @@ start_game ./gloomhaunt --replay last.ghr
 wait_exit 60
 expect_eq 0 "$GAME_STATUS" "exit status of --replay"
 grep -q gloomhaunt: "$WORK/stderr.txt" && fail "--replay complained: $(grep gloomhaunt: "$WORK/stderr.txt")"
+
+note "SIGTERM while watching, held with P: it ends at once, exit status 0"
+head -c $((640 * 480 * 3)) /dev/zero >"$WORK/black.rgb"
+start_game ./gloomhaunt --replay last.ghr
+until_capture "$WORK/watching.rgb" differs "$WORK/black.rgb" "$WORK/watching.rgb" $PLAYFIELD
+sleep 0.5
+press_key p
+sleep 0.5
+kill -s TERM "$GAME_PID"
+wait_exit 10
+expect_eq 0 "$GAME_STATUS" "exit status of --replay ended by SIGTERM"
 
 note "a damaged recording: one line, exit status 1"
 head -c 30 last.ghr >cut.ghr
