@@ -92,6 +92,11 @@ void input_mouse(int x, int y, int buttons, int wheel_steps);
 // The range the library clamps the pointer to.
 void mouse_range(int* x1, int* y1, int* x2, int* y2);
 
+// --- the library's timers (timer_driver.cpp) ---
+
+// Fills in the layer's timer driver; call before the library installs it.
+void set_up_timer_driver();
+
 // --- the system below (system_quirks.cpp) ---
 
 // A display connection that dies ends the program with one line, status 1.

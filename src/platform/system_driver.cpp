@@ -1,7 +1,8 @@
 // The layer as the library's system driver: Unix's module loader (so the ALSA
-// sound drivers load), its timer thread, config lookup and mutexes, with the
-// display thread for graphics and input, and a background manager that runs
-// the sound drivers' updates only while they are registered.
+// sound drivers load), config lookup and mutexes, with the display thread for
+// graphics and input, a timer thread that sleeps until a timer is due
+// (timer_driver.cpp), and a background manager that runs the sound drivers'
+// updates only while they are registered.
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 #include <allegro/platform/aintunix.h>
@@ -21,6 +22,7 @@ extern _DRIVER_INFO gfx_driver_list[];
 extern _DRIVER_INFO keyboard_driver_list[];
 extern _DRIVER_INFO mouse_driver_list[];
 extern _DRIVER_INFO joystick_driver_list[];
+extern _DRIVER_INFO timer_driver_list[];
 }  // namespace display_layer
 
 namespace {
@@ -109,33 +111,6 @@ bg_manager bg_layer = {
 
 // --- the system driver ---
 
-// --- the timer: Unix's thread, without the pointer's 10 ms poll ---
-
-// The library's show_mouse installs a 10 ms timer that redraws a drawn
-// pointer or moves a hardware one. Ours is drawn by the display thread where
-// the layer last put it, so that timer would wake the process 100 times a
-// second for nothing; it is left out. Any other timer goes to the queue as
-// before (the hook is set aside while the library's own code runs).
-TIMER_DRIVER timer_layer;
-void (*pointer_timer)() = nullptr;
-
-int timer_install_int(void (*proc)(), long speed) {
-  const bool expected = display_layer::pointer_timer_expected.exchange(false);
-  if (expected && speed == MSEC_TO_TIMER(10) && (!pointer_timer || proc == pointer_timer)) {
-    pointer_timer = proc;
-    return 0;
-  }
-  timer_layer.install_int = nullptr;
-  const int result = install_int_ex(proc, speed);
-  timer_layer.install_int = timer_install_int;
-  return result;
-}
-
-_DRIVER_INFO timer_driver_list[] = {
-    {TIMERDRV_UNIX_PTHREADS, &timer_layer, TRUE},
-    {0, nullptr, 0},
-};
-
 // allegro.cfg's gfx_card naming one of the library's X drivers asks for them.
 bool x_drivers_asked_for() {
   const int card = get_config_id("graphics", "gfx_card", GFX_AUTODETECT);
@@ -146,8 +121,7 @@ void sys_exit();
 
 int sys_init() {
   if (x_drivers_asked_for()) return -1;
-  timer_layer = timerdrv_unix_pthreads;
-  if (!timer_layer.install_int) timer_layer.install_int = timer_install_int;
+  display_layer::set_up_timer_driver();
   _unix_read_os_type();
   _unix_bg_man = &bg_layer;
   _unix_driver_lists_init();
@@ -204,7 +178,7 @@ _DRIVER_INFO* sys_midi_drivers() { return _unix_midi_driver_list; }
 _DRIVER_INFO* sys_keyboard_drivers() { return display_layer::keyboard_driver_list; }
 _DRIVER_INFO* sys_mouse_drivers() { return display_layer::mouse_driver_list; }
 _DRIVER_INFO* sys_joystick_drivers() { return display_layer::joystick_driver_list; }
-_DRIVER_INFO* sys_timer_drivers() { return timer_driver_list; }
+_DRIVER_INFO* sys_timer_drivers() { return display_layer::timer_driver_list; }
 
 SYSTEM_DRIVER system_layer = {
     kSystemId,

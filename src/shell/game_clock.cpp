@@ -1,7 +1,8 @@
-// The frame and tick timers, the sleep that waits for them, and the fades they pace.
+// The frame clock, the tick timer, the sleep that waits for them, and the fades they pace.
 #include "shell/game_clock.h"
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
@@ -10,80 +11,70 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kFadeSteps = 64;  // palette components run 0 to 63
 
 std::atomic<int> ticks{0};
-std::atomic<int> frames{0};
-// The tick and frame a sleeper waits for; the handlers wake it only then, so
-// a maze in play (whose frames come on ticks) wakes the loop for its steps and
-// frames, not for every tick nor for the frame clock as well.
+// The tick a sleeper waits for; the handler wakes it only then, so a maze in
+// play wakes the loop for its steps and frames, not for every tick.
 std::atomic<int> wake_at_tick{INT_MAX};
-std::atomic<int> wake_at_frame{INT_MAX};
 std::mutex wake_mutex;
 std::condition_variable wake_up;
-bool frame_clock_running = false;
 bool tick_clock_running = false;
-// While the tick timer runs, the frames are counted from its ticks (a frame
-// every 3 1/3 ticks) instead of by a timer of their own: one timer thread wake
-// a tick instead of a tick's and a frame's. These say where that count began.
-std::atomic<int> frames_at_tick_start{0};
-std::atomic<int> tick_clock_start{0};
+
+// The frames are read off the steady clock, not counted by a timer: a screen
+// that sleeps until the player does something costs no wake-ups 60 times a
+// second, and a sleep until a frame ends at that frame's time.
+bool frame_clock_running = false;
+Clock::time_point frame_clock_start;
+
+Clock::time_point time_of_frame(int frame) {
+  return frame_clock_start + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<long long, std::ratio<1, kFramesPerSecond>>(frame));
+}
 
 void wake_sleepers() {
-  // The sleeper checks the counts under the mutex; taking it once orders this
+  // The sleeper checks the count under the mutex; taking it once orders this
   // wake after its check, and notifying after letting go saves it waking only
   // to wait for the mutex.
   { std::lock_guard<std::mutex> lock(wake_mutex); }
   wake_up.notify_all();
 }
 
-void frame_tick() {
-  if (++frames >= wake_at_frame.load()) wake_sleepers();
-}
-END_OF_FUNCTION(frame_tick)
-
-// Counts one 5 ms tick, and the frames that have come with it.
+// Counts one 5 ms tick.
 void timer_tick() {
-  const int tick = ++ticks;
-  const long long since = tick - tick_clock_start.load();
-  const int frame = frames_at_tick_start.load() + static_cast<int>(since * kFramesPerSecond / kTicksPerSecond);
-  if (frame != frames.load()) frames = frame;
-  if (tick >= wake_at_tick.load() || frame >= wake_at_frame.load()) wake_sleepers();
+  if (++ticks >= wake_at_tick.load()) wake_sleepers();
 }
 END_OF_FUNCTION(timer_tick)
-
-void install_frame_timer() {
-  frame_clock_running = install_int_ex(frame_tick, BPS_TO_TIMER(kFramesPerSecond)) == 0;
-}
 
 }  // namespace
 
 void start_frame_clock() {
   if (frame_clock_running) return;
-  LOCK_FUNCTION(frame_tick);
-  install_frame_timer();
+  frame_clock_start = Clock::now();
+  frame_clock_running = true;
 }
 
 bool frame_clock_started() { return frame_clock_running; }
 
 void start_tick_clock() {
   LOCK_FUNCTION(timer_tick);
-  if (tick_clock_running) return;
-  tick_clock_start = ticks.load();
-  frames_at_tick_start = frames.load();
   tick_clock_running = install_int(timer_tick, kTickMilliseconds) == 0;
-  if (tick_clock_running && frame_clock_running) remove_int(frame_tick);
 }
 
 void stop_tick_clock() {
-  if (!tick_clock_running) return;
-  remove_int(timer_tick);
+  if (tick_clock_running) remove_int(timer_tick);
   tick_clock_running = false;
-  if (frame_clock_running) install_frame_timer();
 }
 
 int clock_ticks() { return ticks.load(); }
-int clock_frames() { return frames.load(); }
+
+int clock_frames() {
+  if (!frame_clock_running) return 0;
+  const auto since = Clock::now() - frame_clock_start;
+  return static_cast<int>(since * kFramesPerSecond / std::chrono::seconds(1));
+}
 
 void sleep_until(int tick, int frame) {
   if (!frame_clock_running) return;
@@ -91,10 +82,13 @@ void sleep_until(int tick, int frame) {
   present_frame();
   std::unique_lock<std::mutex> lock(wake_mutex);
   wake_at_tick = tick;
-  wake_at_frame = frame;
-  wake_up.wait(lock, [&] { return ticks.load() >= tick || frames.load() >= frame; });
+  const auto tick_came = [&] { return ticks.load() >= tick; };
+  if (frame == INT_MAX) {
+    wake_up.wait(lock, tick_came);
+  } else {
+    wake_up.wait_until(lock, time_of_frame(frame), tick_came);
+  }
   wake_at_tick = INT_MAX;
-  wake_at_frame = INT_MAX;
 }
 
 void wait_for_frame() { sleep_until(INT_MAX, clock_frames() + 1); }

@@ -1,13 +1,13 @@
-// The game's own clock: 60 Hz frames for the whole run and 5 ms ticks while a
-// maze is in play, counted by the library's timers, with a way to sleep until
-// either has come instead of spinning.
+// The game's own clock: 60 Hz frames for the whole run, read off the steady
+// clock, and 5 ms ticks while a maze is in play, counted by the library's timer,
+// with a way to sleep until either has come instead of spinning.
 #pragma once
 
 #include <allegro.h>
 
 #include "rules/clock_rates.h"
 
-// Installs the frame timer (the library's timer must be installed). Once a run.
+// Starts the frame clock. Once a run.
 void start_frame_clock();
 bool frame_clock_started();
 // The tick timer: installed at a maze's set-up, removed at its end.
