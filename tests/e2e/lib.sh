@@ -428,13 +428,14 @@ pad_send() {
   echo "$*" >&"$PAD_FD" || fail "cannot write to the pad"
 }
 
-# pad_tap BUTTON: pressed, held a moment (the game reads the pad every few
-# milliseconds and its screens poll the keys it stands for), released.
+# pad_tap BUTTON: pressed, held a moment and let go for as long (the game reads
+# the pad every few milliseconds, but its screens poll what it stands for once
+# a pass, and a press or a release between two passes would be missed).
 pad_tap() {
   pad_send press "$1"
   sleep "$E2E_HOLD"
   pad_send release "$1"
-  sleep 0.05
+  sleep "$E2E_HOLD"
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/buttons.sh"
