@@ -9,8 +9,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/game_maps.sh"
 
-KIV_START="20 20 40 40"
-
 # Custom Game focused on the menu: A, the selector, the file's name, A for OK.
 pad_custom_map() {
   screen_capture "$WORK/.before_selector.rgb"
@@ -47,9 +45,14 @@ note "Custom Game again (the focus stayed on it): the corridor"
 pad_custom_map corridor.map
 wait_in_play
 screen_capture "$WORK/start.rgb"
-pad_send press right
-until_capture "$WORK/moved.rgb" differs "$WORK/start.rgb" "$WORK/moved.rgb" $KIV_START
-pad_send release right
+# A tap at a time until the score shows a dot eaten (Kiv eats the one he
+# stands on as he moves on): never the whole corridor, which would end play.
+tap_scored() {
+  pad_tap right
+  screen_capture "$WORK/scored.rgb"
+  differs "$WORK/start.rgb" "$WORK/scored.rgb" $SCORE_AREA
+}
+wait_until "the d-pad did not make Kiv eat a dot" tap_scored
 
 note "Back asks to quit, B answers N; Back again, A answers Y"
 sleep 0.5

@@ -11,6 +11,7 @@ source "$(dirname "$0")/game_maps.sh"
 # monsters' pocket, so only Kiv changes them.
 KIV_ROW="200 20 40 40"
 KIV_START="20 20 40 40"
+LAST_DOTS="40 20 180 40"  # the corridor's last two dots
 PAUSED_AREA="120 40 180 225"  # around "Paused": still walls here
 
 # Two captures 0.3 s apart agree on Kiv's row; the second is left in still.rgb.
@@ -26,10 +27,12 @@ pad_start
 play_corridor_game 1
 screen_capture "$WORK/start.rgb"
 
+# A held direction is let go after a fixed time, not once Kiv is seen moving:
+# on a busy machine a capture can take long enough for him to clear the
+# corridor. Back to the left, he eats nothing.
 note "the d-pad steers Kiv right"
-pad_send press right
+pad_tap right
 until_capture "$WORK/dpad.rgb" differs "$WORK/start.rgb" "$WORK/dpad.rgb" $KIV_START
-pad_send release right
 wait_until "Kiv went on after the d-pad was let go" kiv_still
 
 note "the left stick steers him back left to his start"
@@ -38,6 +41,9 @@ pad_send axis leftx -32768
 until_capture "$WORK/stick.rgb" differs "$WORK/away.rgb" "$WORK/stick.rgb" $KIV_START
 pad_send axis leftx 0
 wait_until "Kiv went on after the stick was let go" kiv_still
+# He has moved on from the first dot's tile, so it is eaten: the game ends in
+# the name entry.
+differs "$WORK/start.rgb" "$WORK/still.rgb" $SCORE_AREA || fail "no dot eaten"
 
 note "Start pauses: nothing moves with the d-pad held; Start again plays on"
 pad_tap start
@@ -54,13 +60,15 @@ note "the pad pulled out while held right: Kiv stops"
 wait_until "Kiv moved with nothing held" kiv_still
 cp "$WORK/still.rgb" "$WORK/home.rgb"
 pad_send press right
-until_capture "$WORK/going.rgb" differs "$WORK/home.rgb" "$WORK/going.rgb" $KIV_START
+sleep 0.3
 pad_send unplug
+until_capture "$WORK/going.rgb" differs "$WORK/home.rgb" "$WORK/going.rgb" $KIV_START
 sleep 0.5
 screen_capture "$WORK/unplugged1.rgb"
 sleep 1
 screen_capture "$WORK/unplugged2.rgb"
-same_region "$WORK/unplugged1.rgb" "$WORK/unplugged2.rgb" $KIV_ROW ||
+same_region "$WORK/unplugged1.rgb" "$WORK/unplugged2.rgb" $KIV_ROW &&
+  same_region "$WORK/home.rgb" "$WORK/unplugged2.rgb" $LAST_DOTS ||
   fail "Kiv went on after the pad was pulled out"
 
 note "plugged in again, it steers Kiv back left"
