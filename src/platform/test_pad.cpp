@@ -4,8 +4,9 @@
 //   press NAME, release NAME    NAME: a b back start up down left right
 //   axis leftx|lefty VALUE      -32768 to 32767
 //   unplug, plug
-// The pad comes and goes through SDL as a real one does. Other lines are
-// ignored. Without the variable none of this runs.
+// The pad comes and goes through SDL as a real one does. Other lines, and
+// presses while it is pulled out, are ignored; nothing is printed. Without
+// the variable none of this runs.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
