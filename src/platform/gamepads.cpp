@@ -161,10 +161,12 @@ void start_pads() {
   pads_on = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!pads_on) return;
   for (int i = 0; i < SDL_NumJoysticks(); ++i) open_pad(i);
+  start_test_pad();
 }
 
 void stop_pads() {
   if (!pads_on) return;
+  stop_test_pad();
   for (Pad& p : pads) {
     if (p.controller) close_pad(p);
   }
@@ -210,11 +212,14 @@ void pad_event(const void* sdl_event) {
 
 int pad_timeout() {
   if (!pads_on) return -1;
-  return any_pad() ? kPadReadMs : kPadLookMs;
+  // The tests' pad is read as often as a pad, plugged in or not.
+  return any_pad() || test_pad_on() ? kPadReadMs : kPadLookMs;
 }
 
 void poll_pads() {
-  if (pads_on) SDL_GameControllerUpdate();
+  if (!pads_on) return;
+  read_test_pad();
+  SDL_GameControllerUpdate();
 }
 
 }  // namespace display_layer

@@ -117,4 +117,11 @@ void pad_event(const void* sdl_event);
 int pad_timeout();
 void poll_pads();
 
+// The tests' virtual pad (test_pad.cpp), on only with GLOOMHAUNT_TEST_PAD set.
+void start_test_pad();
+void stop_test_pad();
+bool test_pad_on();
+// Carries out the commands that came since the last call.
+void read_test_pad();
+
 }  // namespace display_layer

@@ -52,6 +52,7 @@ alert_shown() {  # CAPTURE: the alert covers what the menu and the selector show
 # The playfield (the maze is drawn at 20,20), and the quit question's first
 # words (written from 100,200): on the corridor maze only still walls lie there.
 PLAYFIELD="440 440 20 20"
+SCORE_AREA="100 16 500 208"  # the panel's "Score: 000000"
 QUIT_QUESTION="48 24 98 197"
 
 # answer_quit KEY: ESC in play, and KEY once the question shows (the level

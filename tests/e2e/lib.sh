@@ -22,6 +22,7 @@
 #   pcx_size FILE ("w h"), pcx_pixel FILE X Y ("index r g b")
 #   screen_capture FILE, pixel_rgb FILE X Y ("r g b"), same_region, differs,
 #   until_capture FILE CHECK..., screen_png FILE
+#   pad_start, pad_send COMMAND, pad_tap BUTTON
 # and from the files it sources: the buttons' rectangles and click_button
 # (buttons.sh); the screens told apart, wait_for_screen, open_game_menu
 # (screens.sh).
@@ -406,6 +407,35 @@ _captured() {
 screen_png() {
   screen_capture "$1.rgb"
   convert -size 640x480 -depth 8 rgb:"$1.rgb" "$1" 2>/dev/null
+}
+
+# --- a game controller ---------------------------------------------------------
+
+# pad_start: before start_game. The game plugs in a virtual pad that reads its
+# commands from a FIFO named by GLOOMHAUNT_TEST_PAD (src/platform/test_pad.cpp).
+# The test keeps the FIFO open for writing, so the game never meets its end.
+PAD_FD=""
+pad_start() {
+  mkfifo "$WORK/pad.fifo" || fail "cannot make the pad's FIFO"
+  exec {PAD_FD}<>"$WORK/pad.fifo" || fail "cannot open the pad's FIFO"
+  export GLOOMHAUNT_TEST_PAD="$WORK/pad.fifo"
+}
+
+# pad_send COMMAND: one line to the pad: press BUTTON, release BUTTON (a b back
+# start up down left right), axis leftx|lefty VALUE (-32768 to 32767), unplug, plug.
+pad_send() {
+  [ -n "$PAD_FD" ] || fail "pad_send before pad_start"
+  echo "$*" >&"$PAD_FD" || fail "cannot write to the pad"
+}
+
+# pad_tap BUTTON: pressed, held a moment and let go for as long (the game reads
+# the pad every few milliseconds, but its screens poll what it stands for once
+# a pass, and a press or a release between two passes would be missed).
+pad_tap() {
+  pad_send press "$1"
+  sleep "$E2E_HOLD"
+  pad_send release "$1"
+  sleep "$E2E_HOLD"
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/buttons.sh"
