@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
@@ -90,6 +89,11 @@ double wait_still(const Grab& grab, std::vector<char>& picture, double since) {
   return last_change;
 }
 
+int cannot_read() {
+  std::fprintf(stderr, "key_to_photon: cannot read the screen\n");
+  return 1;
+}
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -131,27 +135,28 @@ int main(int argc, char** argv) {
   std::vector<double> step_lengths;
   // Whatever the screen was still doing before the first press.
   if (!grab.read(now) || wait_still(grab, now, now_ms()) < 0) {
-    std::fprintf(stderr, "key_to_photon: cannot read the screen\n");
-    return 1;
+    return cannot_read();
   }
   for (int i = 0; i < presses; ++i) {
     const unsigned key = keys[i % 2];
     sleep_ms(delay(random));
     if (!grab.read(before)) {
-      std::fprintf(stderr, "key_to_photon: cannot read the screen\n");
-      return 1;
+      return cannot_read();
     }
     fake_key(display, key, True, 0);
     XFlush(display);
     const double pressed = now_ms();
     double changed = 0;
-    while (changed == 0) {
-      if (!grab.read(now)) return 1;
-      if (now != before) changed = now_ms();
-      if (changed == 0 && now_ms() - pressed > kGiveUpMs) break;
+    bool read = true;
+    while (changed == 0 && read && now_ms() - pressed <= kGiveUpMs) {
+      read = grab.read(now);
+      if (read && now != before) changed = now_ms();
     }
     fake_key(display, key, False, 0);
     XFlush(display);
+    if (!read) {
+      return cannot_read();
+    }
     if (changed == 0) {
       std::fprintf(stderr, "key_to_photon: press %d changed nothing in %.0f ms\n", i + 1,
                    kGiveUpMs);
@@ -162,7 +167,9 @@ int main(int argc, char** argv) {
 
     // Kiv finishes the tile with the key up; the last change ends his move.
     const double last_change = wait_still(grab, now, changed);
-    if (last_change < 0) return 1;
+    if (last_change < 0) {
+      return cannot_read();
+    }
     step_lengths.push_back((last_change - changed) / kStepsAfterFirst);
   }
   std::fprintf(stderr, "step seen on the screen: %.1f ms (median)\n", median(step_lengths));
