@@ -5,26 +5,30 @@
 // whole way: the key reaching the game, the wait for Kiv's next step, the
 // frame drawn and the present.
 //
-//   key_to_photon X Y W H PRESSES [WINDOW]
+//   key_to_photon X Y W H PRESSES [STEP_MS [WINDOW]]
 //
 // X Y W H is the rectangle (in WINDOW, the root window by default) around
 // Kiv at rest. Presses alternate RIGHT and LEFT, so Kiv goes one tile over
 // and back. Each press waits a random 0-120 ms first, so that it falls at
-// any point of the step's period; the key is released at the first change
+// any point of the step's period; given Kiv's step length, the wait spans a
+// whole number of steps instead (at least 120 ms), so that no point of the
+// period is favoured. The key is released at the first change
 // (Kiv finishes the tile on his own) and the next press waits until the
 // picture has been still for a while. Prints one latency a line, in ms, and
-// on the error stream the median time between the first and last change of
-// a move over its later steps: Kiv's step length as seen on the screen.
+// on the error stream the mean time between the first and last change of a
+// move over its later steps: Kiv's step length as seen on the screen (a mean,
+// as each move's figure comes in whole frames).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
 #include <time.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -32,7 +36,7 @@ namespace {
 
 using FakeKey = int (*)(Display*, unsigned, Bool, unsigned long);
 
-constexpr double kMaxDelayMs = 120;     // the random wait before a press
+constexpr double kMaxDelayMs = 120;     // the random wait before a press, at least
 constexpr double kGiveUpMs = 2000;      // no change by then: the press was lost
 constexpr double kStillMs = 250;        // longer than a step and a frame on any difficulty
 constexpr int kStepsAfterFirst = 3;     // a tile is four steps: the first and three more
@@ -94,18 +98,15 @@ int cannot_read() {
   return 1;
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+double mean(const std::vector<double>& v) {
+  return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6 && argc != 7) {
-    std::fprintf(stderr, "usage: key_to_photon X Y W H PRESSES [WINDOW]\n");
+  if (argc < 6 || argc > 8) {
+    std::fprintf(stderr, "usage: key_to_photon X Y W H PRESSES [STEP_MS [WINDOW]]\n");
     return 2;
   }
   void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
@@ -122,15 +123,17 @@ int main(int argc, char** argv) {
   Grab grab{display, DefaultRootWindow(display), std::atoi(argv[1]), std::atoi(argv[2]),
             std::atoi(argv[3]), std::atoi(argv[4])};
   const int presses = std::atoi(argv[5]);
-  if (argc == 7) grab.window = static_cast<Window>(std::strtoul(argv[6], nullptr, 0));
-  if (grab.w <= 0 || grab.h <= 0 || presses <= 0) {
-    std::fprintf(stderr, "key_to_photon: an empty rectangle or no presses\n");
+  const double step_ms = argc > 6 ? std::atof(argv[6]) : 0;
+  if (argc > 7) grab.window = static_cast<Window>(std::strtoul(argv[7], nullptr, 0));
+  if (grab.w <= 0 || grab.h <= 0 || presses <= 0 || step_ms < 0) {
+    std::fprintf(stderr, "key_to_photon: an empty rectangle, no presses or a negative step\n");
     return 2;
   }
+  const double max_delay = step_ms > 0 ? std::ceil(kMaxDelayMs / step_ms) * step_ms : kMaxDelayMs;
   const unsigned keys[2] = {XKeysymToKeycode(display, XK_Right), XKeysymToKeycode(display, XK_Left)};
 
   std::mt19937 random{std::random_device{}()};
-  std::uniform_real_distribution<double> delay(0, kMaxDelayMs);
+  std::uniform_real_distribution<double> delay(0, max_delay);
   std::vector<char> before, now;
   std::vector<double> step_lengths;
   // Whatever the screen was still doing before the first press.
@@ -172,7 +175,7 @@ int main(int argc, char** argv) {
     }
     step_lengths.push_back((last_change - changed) / kStepsAfterFirst);
   }
-  std::fprintf(stderr, "step seen on the screen: %.1f ms (median)\n", median(step_lengths));
+  std::fprintf(stderr, "step seen on the screen: %.1f ms (mean)\n", mean(step_lengths));
   XCloseDisplay(display);
   return 0;
 }

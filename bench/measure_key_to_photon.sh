@@ -10,7 +10,9 @@
 # server) to the first changed pixel around Kiv on the server's screen. The
 # wait for Kiv's next step is part of the game's design, so the figures are
 # set beside the step length: about half a step, plus up to a frame, plus the
-# key's way in and the present, is what a player should see.
+# key's way in and the present, is what a player should see. "step seen" is
+# the step as the screen shows it while Kiv finishes a tile: it tells that the
+# difficulty was set.
 set -u
 SRC=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-$SRC/build}" && pwd)
@@ -51,10 +53,10 @@ measure() {
   fi
   start_custom_map corridor.map
   wait_in_play
-  "$BUILD/bench/key_to_photon" $KIV_AREA "$PRESSES" >"$WORK/$name.txt" 2>"$WORK/$name.err" ||
+  step_ms=$((STEP_TICKS[index] * 5))
+  "$BUILD/bench/key_to_photon" $KIV_AREA "$PRESSES" "$step_ms" >"$WORK/$name.txt" 2>"$WORK/$name.err" ||
     fail "key_to_photon on $name: $(cat "$WORK/$name.err")"
   stop_game
-  step_ms=$((STEP_TICKS[index] * 5))
   expected=$(awk -v s="$step_ms" -v f="$FRAME_MS" 'BEGIN {printf "%.0f", 0.5 + s / 2 + f / 2 + 1}')
   printf '| %s | %d | %s | %s | %s | %s | %s | ~%s |\n' "$name" "$step_ms" \
     "$(sed -n 's/^step seen on the screen: \([0-9.]*\) ms.*/\1/p' "$WORK/$name.err")" \
