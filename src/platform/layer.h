@@ -47,7 +47,7 @@ extern std::atomic<bool> screen_changed;
 // (an alert, the file selector), the watch does.
 extern std::atomic<long long> frame_end_ns;
 extern std::atomic<bool> watching_frames;
-constexpr long long kFramesComeNs = 100'000'000;
+constexpr long long kFramesComeNs = 50'000'000;
 long long steady_ns();
 
 // The frame the display thread presents, guarded by frame_mutex.
