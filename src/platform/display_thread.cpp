@@ -551,9 +551,7 @@ bool serve_wake(unsigned w) {
     frames_watch_due = Clock::now() + std::chrono::nanoseconds(kFramesComeNs);
     present();
     if (timing_presents && frame_latencies.size() < 1000000) {
-      const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                Clock::now().time_since_epoch()).count();
-      frame_latencies.push_back((now - staged_at_ns.load()) / 1e6);
+      frame_latencies.push_back((steady_ns() - staged_at_ns.load()) / 1e6);
     }
   } else if (w & kWakeChanged) {
     if (!change_pending) change_due = Clock::now() + kChangeSettle;
