@@ -361,15 +361,20 @@ struct PendingPress {
 PendingPress pending;
 constexpr auto kTextWait = std::chrono::milliseconds(10);
 
-void deliver_pending(int typed) {
-  if (!pending.waiting) return;
-  pending.waiting = false;
-  if (typed == 0) typed = pending.guess;
-  if (pending.code == 0) {
+// A press reaches the library with its character; a key with no code of its
+// own only types.
+void press_key(int code, bool ctrl, int typed) {
+  if (code == 0) {
     if (typed > 0) input_key(0, typed, true);
     return;
   }
-  input_key(pending.code, key_character(pending.code, pending.ctrl, typed), true);
+  input_key(code, key_character(code, ctrl, typed), true);
+}
+
+void deliver_pending(int typed) {
+  if (!pending.waiting) return;
+  pending.waiting = false;
+  press_key(pending.code, pending.ctrl, typed != 0 ? typed : pending.guess);
 }
 
 // Some servers send no text for a shifted letter typed by a tool; the key's
@@ -413,11 +418,7 @@ void handle_key(const SDL_KeyboardEvent& e) {
                Clock::now() + kTextWait};
     return;
   }
-  if (code == 0) {
-    if (typed > 0) input_key(0, typed, true);
-    return;
-  }
-  input_key(code, key_character(code, ctrl, typed), true);
+  press_key(code, ctrl, typed);
 }
 
 void handle_button(const SDL_MouseButtonEvent& e) {
