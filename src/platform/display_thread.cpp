@@ -117,18 +117,23 @@ bool prepare_sharp(int k) {
 // its median printed on the error stream at the end (for the benchmarks).
 std::vector<double> present_times;
 std::vector<double> frame_latencies;  // staged to shown
+// However long the game runs, the lists stay bounded.
+constexpr std::size_t kTimesKept = 1000000;
+
+void keep_time(std::vector<double>& times, double ms) {
+  if (times.size() < kTimesKept) times.push_back(ms);
+}
+
+void report_times(const char* what, std::vector<double>& times) {
+  std::sort(times.begin(), times.end());
+  std::fprintf(stderr, "%s: %zu, median %.3f ms, 90th percentile %.3f ms\n", what, times.size(),
+               times[times.size() / 2], times[times.size() * 9 / 10]);
+}
 
 void report_present_times() {
   if (present_times.empty()) return;
-  std::sort(present_times.begin(), present_times.end());
-  std::fprintf(stderr, "presents: %zu, median %.3f ms, 90th percentile %.3f ms\n",
-               present_times.size(), present_times[present_times.size() / 2],
-               present_times[present_times.size() * 9 / 10]);
-  if (frame_latencies.empty()) return;
-  std::sort(frame_latencies.begin(), frame_latencies.end());
-  std::fprintf(stderr, "frames staged to shown: %zu, median %.3f ms, 90th percentile %.3f ms\n",
-               frame_latencies.size(), frame_latencies[frame_latencies.size() / 2],
-               frame_latencies[frame_latencies.size() * 9 / 10]);
+  report_times("presents", present_times);
+  if (!frame_latencies.empty()) report_times("frames staged to shown", frame_latencies);
 }
 
 void present_now();
@@ -140,9 +145,7 @@ void present() {
   }
   const auto start = Clock::now();
   present_now();
-  if (present_times.size() < 1000000) {
-    present_times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
+  keep_time(present_times, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
 
 void present_now() {
@@ -551,9 +554,7 @@ bool serve_wake(unsigned w) {
     watching_frames = true;
     frames_watch_due = Clock::now() + std::chrono::nanoseconds(kFramesComeNs);
     present();
-    if (timing_presents && frame_latencies.size() < 1000000) {
-      frame_latencies.push_back((steady_ns() - staged_at_ns.load()) / 1e6);
-    }
+    if (timing_presents) keep_time(frame_latencies, (steady_ns() - staged_at_ns.load()) / 1e6);
   } else if (w & kWakeChanged) {
     if (!change_pending) change_due = Clock::now() + kChangeSettle;
     change_pending = true;
