@@ -5,8 +5,10 @@
 // longer than what is measured.
 //
 //   send_keys KEYSYM COUNT
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,12 +16,7 @@
 
 namespace {
 
-using Display = void;
-using OpenDisplay = Display* (*)(const char*);
-using StringToKeysym = unsigned long (*)(const char*);
-using KeysymToKeycode = unsigned char (*)(Display*, unsigned long);
-using Flush = int (*)(Display*);
-using FakeKey = int (*)(Display*, unsigned, int, unsigned long);
+using FakeKey = int (*)(Display*, unsigned, Bool, unsigned long);
 
 long long now_ns() {
   timespec t;
@@ -34,31 +31,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: send_keys KEYSYM COUNT\n");
     return 2;
   }
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
   void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-  if (!x11 || !xtst) {
-    std::fprintf(stderr, "send_keys: no libX11 or libXtst\n");
+  auto fake_key = xtst ? reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent")) : nullptr;
+  if (!fake_key) {
+    std::fprintf(stderr, "send_keys: no libXtst\n");
     return 1;
   }
-  auto open_display = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
-  auto to_keysym = reinterpret_cast<StringToKeysym>(dlsym(x11, "XStringToKeysym"));
-  auto to_keycode = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
-  auto flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
-  auto fake_key = reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent"));
-  Display* d = open_display ? open_display(nullptr) : nullptr;
-  if (!d || !to_keysym || !to_keycode || !flush || !fake_key) {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
     std::fprintf(stderr, "send_keys: no display\n");
     return 1;
   }
-  const unsigned code = to_keycode(d, to_keysym(argv[1]));
+  const unsigned code = XKeysymToKeycode(d, XStringToKeysym(argv[1]));
   const int count = std::atoi(argv[2]);
   for (int i = 0; i < count; ++i) {
-    fake_key(d, code, 1, 0);
-    flush(d);
+    fake_key(d, code, True, 0);
+    XFlush(d);
     std::printf("%lld\n", now_ns());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    fake_key(d, code, 0, 0);
-    flush(d);
+    fake_key(d, code, False, 0);
+    XFlush(d);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return 0;
