@@ -167,8 +167,8 @@ int sys_get_desktop_resolution(int* w, int* h) {
 
 void sys_get_gfx_safe_mode(int* driver, GFX_MODE* mode) {
   *driver = kSystemId;
-  mode->width = 640;
-  mode->height = 480;
+  mode->width = kPictureWidth;
+  mode->height = kPictureHeight;
   mode->bpp = 8;
 }
 
