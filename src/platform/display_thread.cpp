@@ -448,6 +448,8 @@ bool pointer_shown() {
 }
 
 void handle_event(const SDL_Event& e) {
+  // Text that came with its key press was taken with it; any other belongs
+  // to the press that waits for it.
   if (e.type == SDL_TEXTINPUT) {
     deliver_pending(decode_utf8(e.text.text));
     return;
@@ -458,8 +460,6 @@ void handle_event(const SDL_Event& e) {
     case SDL_KEYUP:
       handle_key(e.key);
       break;
-    case SDL_TEXTINPUT:
-      break;  // taken with its key press
     case SDL_QUIT:
       request_quit();
       break;
