@@ -51,6 +51,11 @@ constexpr KeyPair kKeys[] = {
     {SDL_SCANCODE_APPLICATION, KEY_MENU},
 };
 
+// True for Shift, Ctrl, Alt, AltGr, the logo keys and the lock keys.
+bool is_modifier_key(int allegro_key) {
+  return allegro_key >= KEY_MODIFIERS && allegro_key != KEY_MENU;
+}
+
 }  // namespace
 
 int allegro_key_code(int sdl_scancode, int sdl_keycode) {
@@ -67,10 +72,6 @@ int allegro_key_code(int sdl_scancode, int sdl_keycode) {
     if (pair.sdl == sdl_scancode) return pair.allegro;
   }
   return 0;
-}
-
-bool is_modifier_key(int allegro_key) {
-  return allegro_key >= KEY_MODIFIERS && allegro_key != KEY_MENU;
 }
 
 int key_character(int allegro_key, bool ctrl, int typed) {

@@ -12,8 +12,5 @@ int allegro_key_code(int sdl_scancode, int sdl_keycode);
 // else the control character of Enter, Backspace, Tab, Esc and Delete, else 0.
 int key_character(int allegro_key, bool ctrl, int typed);
 
-// True for Shift, Ctrl, Alt, AltGr, the logo keys and the lock keys.
-bool is_modifier_key(int allegro_key);
-
 // The library's KB_*_FLAG shift flags of SDL's modifier state.
 int allegro_shifts(int sdl_modifiers);
