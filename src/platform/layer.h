@@ -84,6 +84,9 @@ extern std::atomic<bool> pointer_timer_expected;
 void input_key(int allegro_key, int character, bool pressed);
 // Counts one input and wakes whoever waits for it (after the library has it).
 void note_input();
+// The window's close button or a termination signal: the game is asked to end
+// (quit_request.cpp).
+void request_quit();
 void input_release_all_keys();
 // The KB_*_FLAG shifts in force.
 void input_shifts(int flags);

@@ -25,7 +25,6 @@ bool quit_requested();
 // `timeout_ms`, and at once while a pad is held in a direction (its move repeats).
 unsigned input_count();
 void wait_for_input(unsigned seen, int timeout_ms);
-void request_quit();
 // Takes SIGTERM, SIGINT and SIGHUP as quit requests from now on (a thread of
 // its own waits for them). Call once, before the library starts its threads.
 void watch_quit_signals();

@@ -20,7 +20,7 @@ std::atomic<bool> quit{false};
 void wait_for_signals(sigset_t signals) {
   for (;;) {
     int number = 0;
-    if (sigwait(&signals, &number) == 0) request_quit();
+    if (sigwait(&signals, &number) == 0) display_layer::request_quit();
   }
 }
 
@@ -28,7 +28,7 @@ void wait_for_signals(sigset_t signals) {
 
 bool quit_requested() { return quit.load(); }
 
-void request_quit() {
+void display_layer::request_quit() {
   if (quit.exchange(true)) return;
   // An ESC in the key buffer ends what waits for a key: a dialog of the
   // library, the quit question, the name entry.
@@ -36,7 +36,7 @@ void request_quit() {
     _handle_key_press(27, KEY_ESC);
     _handle_key_release(KEY_ESC);
   }
-  display_layer::note_input();
+  note_input();
 }
 
 void watch_quit_signals() {
