@@ -363,7 +363,7 @@ void input_mouse(int x, int y, int buttons, int wheel_steps) {
 }
 
 void input_key(int allegro_key, int character, bool pressed) {
-  if (!keyboard_driver || keyboard_driver != &keyboard_layer) return;
+  if (keyboard_driver != &keyboard_layer) return;
   if (timing_presents && pressed) {
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
@@ -391,7 +391,7 @@ void note_input() {
 }
 
 void input_release_all_keys() {
-  if (!keyboard_driver || keyboard_driver != &keyboard_layer) return;
+  if (keyboard_driver != &keyboard_layer) return;
   for (int k = 1; k < KEY_MAX; ++k) {
     if (key[k]) _handle_key_release(k);
   }
