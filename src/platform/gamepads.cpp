@@ -99,9 +99,10 @@ void publish_direction() {
     if (x == 0) x = d.x;
     if (y == 0) y = d.y;
   }
-  pad_x = x;
-  pad_y = y;
-  display_layer::note_input();
+  const int was_x = pad_x.exchange(x);
+  const int was_y = pad_y.exchange(y);
+  // A stick moving within one direction is nothing new to a waiting screen.
+  if (was_x != x || was_y != y) note_input();
 }
 
 void press_button(unsigned bit, bool down) {
