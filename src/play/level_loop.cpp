@@ -11,6 +11,7 @@
 #include "play/level_setup.h"
 #include "play/playfield.h"
 #include "resources/resources.h"
+#include "rules/clock_rates.h"
 #include "rules/cues.h"
 #include "rules/level_pass.h"
 #include "rules/play_state.h"

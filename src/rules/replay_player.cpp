@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "rules/actor_sprites.h"
+#include "rules/clock_rates.h"
 #include "rules/cues.h"
 #include "rules/level_state.h"
 #include "rules/play_simulation.h"
