@@ -8,6 +8,7 @@
 #include "play/level_loop.h"
 #include "play/level_setup.h"
 #include "play/playfield.h"
+#include "records/recorded_games.h"
 #include "resources/resources.h"
 #include "rules/play_state.h"
 #include "rules/replay_player.h"
@@ -92,12 +93,6 @@ const MapRecord& maze_at(int level) {
   const DATAFILE& object = maps_data[level];
   decode_map_record(static_cast<const unsigned char*>(object.dat), static_cast<std::size_t>(object.size), maze);
   return maze;
-}
-
-std::uint32_t maps_dat_checksum() {
-  static MapRecord maps[kBuiltInMazeCount];
-  for (int i = 0; i < kBuiltInMazeCount; ++i) maps[i] = maze_at(i);
-  return built_in_set_checksum(maps);
 }
 
 void show_result() {

@@ -28,6 +28,13 @@ std::uint64_t fresh_seed() {
   return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
 }
 
+bool is_kept_game_name(const char* name) {
+  const std::size_t n = std::strlen(name);
+  return n > 8 && std::strncmp(name, "kiv-", 4) == 0 && std::strcmp(name + n - 4, ".ghr") == 0;
+}
+
+}  // namespace
+
 std::uint32_t maps_dat_checksum() {
   static MapRecord maps[kBuiltInMazeCount];
   for (int i = 0; i < kBuiltInMazeCount; ++i) {
@@ -37,13 +44,6 @@ std::uint32_t maps_dat_checksum() {
   }
   return built_in_set_checksum(maps);
 }
-
-bool is_kept_game_name(const char* name) {
-  const std::size_t n = std::strlen(name);
-  return n > 8 && std::strncmp(name, "kiv-", 4) == 0 && std::strcmp(name + n - 4, ".ghr") == 0;
-}
-
-}  // namespace
 
 std::string kept_game_file(int score, int level, const char* name) {
   std::string file = "kiv-" + std::to_string(score) + "-" + std::to_string(level) + "-";
