@@ -119,9 +119,7 @@ std::string check_replay_file(const char* path) {
 
 void watch_checked_replay() {
   const Settings saved = settings;
-  settings.difficulty = watched.difficulty;
-  settings.sound_on = watched.sound_on ? -1 : 0;
-  settings.music_on = watched.music_on ? -1 : 0;
+  start_replayed_game(watched);
 
   show_mouse(nullptr);
   paced_fade_out(kFadeSpeed);
@@ -131,11 +129,6 @@ void watch_checked_replay() {
   paced_fade_in(kiv_palette(kKivGamePalette), kFadeSpeed);
 
   PlayState& s = play_state;
-  s.player_move = watched.start_player_move;
-  s.frightened_timer = watched.start_frightened_timer;
-  apply_difficulty(watched.difficulty);
-  s.score = 0;
-  s.level = 0;
   start_counted_random(watched.seed);
   start_replay_feed(watched, keep_real_time);
   watch = Watch{};
