@@ -173,10 +173,14 @@ void play_level(const MapRecord& map) {
   stop_tick_clock();
   stop_midi();
   if (play_state.game_over == -1) {
-    // Nothing of the quit question stays beside the picture.
-    invalidate_playfield();
-    render_frame();
-    draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
+    show_game_over();
     wait_until_down(KEY_SPACE);
   }
+}
+
+void show_game_over() {
+  // Nothing of the quit question stays beside the picture.
+  invalidate_playfield();
+  render_frame();
+  draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kFastForward = 4;
 constexpr int kFadeSpeed = 10;
-constexpr int kGameOverX = 150, kGameOverY = 160;
 constexpr int kResultSeconds = 4;  // the end stays this long, unless a key is pressed
 
 Replay watched;
@@ -96,11 +95,7 @@ const MapRecord& maze_at(int level) {
 }
 
 void show_result() {
-  if (play_state.game_over == -1) {
-    invalidate_playfield();
-    render_frame();
-    draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
-  }
+  if (play_state.game_over == -1) show_game_over();
   clear_keybuf();
   const int until = clock_frames() + kResultSeconds * kFramesPerSecond;
   while (clock_frames() < until && !keypressed()) yield_pass();
