@@ -94,13 +94,9 @@ std::string replay_refusal(const Replay& replay, std::uint32_t built_in_checksum
            kReplayGameVersion + ": it would not play the same";
   if (replay.mazes == ReplayMazes::kBuiltIn && replay.built_in_checksum != built_in_checksum)
     return "recorded with another maps.dat: its mazes are not these";
-  if (replay.mazes == ReplayMazes::kCustom) {
-    // The game starts no custom maze whose home or start lies outside it.
-    const MapRecord& m = replay.custom_map;
-    for (int v : {m.home_x, m.home_y, m.start_x, m.start_y}) {
-      if (v < 0 || v >= kMazeTiles) return "the recorded maze is not one the game plays";
-    }
-  }
+  // The game starts no custom maze whose home or start lies outside it.
+  if (replay.mazes == ReplayMazes::kCustom && !start_tiles_inside(replay.custom_map))
+    return "the recorded maze is not one the game plays";
   return "";
 }
 
