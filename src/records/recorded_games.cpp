@@ -84,11 +84,8 @@ void keep_last_game_for_row(int place) {
 
 void drop_games_of_rows_gone() {
   std::vector<std::string> in_table;
-  for (const HighScoreEntry& row : high_scores.entries) {
-    char name[sizeof row.name + 1] = {};
-    std::memcpy(name, row.name, sizeof row.name);
-    in_table.push_back(kept_game_file(row.score, row.level, name));
-  }
+  for (const HighScoreEntry& row : high_scores.entries)
+    in_table.push_back(kept_game_file(row.score, row.level, row.name));
   DIR* dir = opendir(".");
   if (!dir) return;
   std::vector<std::string> gone;
