@@ -13,6 +13,7 @@
 #include "play/playfield.h"
 #include "records/recorded_games.h"
 #include "resources/resources.h"
+#include "rules/level_state.h"
 #include "rules/play_state.h"
 #include "shell/game_clock.h"
 #include "shell/shell.h"
@@ -55,12 +56,7 @@ void alert_ok(const char* message) {
 }  // namespace
 
 bool custom_map_playable(long bytes_read, const MapRecord& map) {
-  if (bytes_read < static_cast<long>(kMapRecordBytes)) return false;
-  const int16_t corners[] = {map.home_x, map.home_y, map.start_x, map.start_y};
-  for (int16_t v : corners) {
-    if (v < 0 || v >= kMazeTiles) return false;
-  }
-  return true;
+  return bytes_read >= static_cast<long>(kMapRecordBytes) && start_tiles_inside(map);
 }
 
 void start_game() {

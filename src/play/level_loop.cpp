@@ -11,6 +11,7 @@
 #include "play/level_setup.h"
 #include "play/playfield.h"
 #include "resources/resources.h"
+#include "rules/clock_rates.h"
 #include "rules/cues.h"
 #include "rules/level_pass.h"
 #include "rules/play_state.h"
@@ -172,10 +173,14 @@ void play_level(const MapRecord& map) {
   stop_tick_clock();
   stop_midi();
   if (play_state.game_over == -1) {
-    // Nothing of the quit question stays beside the picture.
-    invalidate_playfield();
-    render_frame();
-    draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
+    show_game_over();
     wait_until_down(KEY_SPACE);
   }
+}
+
+void show_game_over() {
+  // Nothing of the quit question stays beside the picture.
+  invalidate_playfield();
+  render_frame();
+  draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
 }

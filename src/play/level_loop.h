@@ -7,5 +7,8 @@
 // Plays one maze from its set-up to its end; game_over tells how it ended.
 void play_level(const MapRecord& map);
 
+// The whole playfield as play left it, the game-over picture over it.
+void show_game_over();
+
 // The screen's side of a pass in the game: questions, messages, pause, screenshots.
 PassView game_pass_view();

@@ -8,6 +8,7 @@
 #include "play/level_loop.h"
 #include "play/level_setup.h"
 #include "play/playfield.h"
+#include "records/recorded_games.h"
 #include "resources/resources.h"
 #include "rules/play_state.h"
 #include "rules/replay_player.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kFastForward = 4;
 constexpr int kFadeSpeed = 10;
-constexpr int kGameOverX = 150, kGameOverY = 160;
 constexpr int kResultSeconds = 4;  // the end stays this long, unless a key is pressed
 
 Replay watched;
@@ -94,18 +94,8 @@ const MapRecord& maze_at(int level) {
   return maze;
 }
 
-std::uint32_t maps_dat_checksum() {
-  static MapRecord maps[kBuiltInMazeCount];
-  for (int i = 0; i < kBuiltInMazeCount; ++i) maps[i] = maze_at(i);
-  return built_in_set_checksum(maps);
-}
-
 void show_result() {
-  if (play_state.game_over == -1) {
-    invalidate_playfield();
-    render_frame();
-    draw_sprite(screen, kiv_bitmap(kKivGameOver), kGameOverX, kGameOverY);
-  }
+  if (play_state.game_over == -1) show_game_over();
   clear_keybuf();
   const int until = clock_frames() + kResultSeconds * kFramesPerSecond;
   while (clock_frames() < until && !keypressed()) yield_pass();
@@ -124,9 +114,7 @@ std::string check_replay_file(const char* path) {
 
 void watch_checked_replay() {
   const Settings saved = settings;
-  settings.difficulty = watched.difficulty;
-  settings.sound_on = watched.sound_on ? -1 : 0;
-  settings.music_on = watched.music_on ? -1 : 0;
+  start_replayed_game(watched);
 
   show_mouse(nullptr);
   paced_fade_out(kFadeSpeed);
@@ -136,11 +124,6 @@ void watch_checked_replay() {
   paced_fade_in(kiv_palette(kKivGamePalette), kFadeSpeed);
 
   PlayState& s = play_state;
-  s.player_move = watched.start_player_move;
-  s.frightened_timer = watched.start_frightened_timer;
-  apply_difficulty(watched.difficulty);
-  s.score = 0;
-  s.level = 0;
   start_counted_random(watched.seed);
   start_replay_feed(watched, keep_real_time);
   watch = Watch{};

@@ -28,6 +28,13 @@ std::uint64_t fresh_seed() {
   return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
 }
 
+bool is_kept_game_name(const char* name) {
+  const std::size_t n = std::strlen(name);
+  return n > 8 && std::strncmp(name, "kiv-", 4) == 0 && std::strcmp(name + n - 4, ".ghr") == 0;
+}
+
+}  // namespace
+
 std::uint32_t maps_dat_checksum() {
   static MapRecord maps[kBuiltInMazeCount];
   for (int i = 0; i < kBuiltInMazeCount; ++i) {
@@ -37,13 +44,6 @@ std::uint32_t maps_dat_checksum() {
   }
   return built_in_set_checksum(maps);
 }
-
-bool is_kept_game_name(const char* name) {
-  const std::size_t n = std::strlen(name);
-  return n > 8 && std::strncmp(name, "kiv-", 4) == 0 && std::strcmp(name + n - 4, ".ghr") == 0;
-}
-
-}  // namespace
 
 std::string kept_game_file(int score, int level, const char* name) {
   std::string file = "kiv-" + std::to_string(score) + "-" + std::to_string(level) + "-";
@@ -84,11 +84,8 @@ void keep_last_game_for_row(int place) {
 
 void drop_games_of_rows_gone() {
   std::vector<std::string> in_table;
-  for (const HighScoreEntry& row : high_scores.entries) {
-    char name[sizeof row.name + 1] = {};
-    std::memcpy(name, row.name, sizeof row.name);
-    in_table.push_back(kept_game_file(row.score, row.level, name));
-  }
+  for (const HighScoreEntry& row : high_scores.entries)
+    in_table.push_back(kept_game_file(row.score, row.level, row.name));
   DIR* dir = opendir(".");
   if (!dir) return;
   std::vector<std::string> gone;

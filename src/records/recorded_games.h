@@ -2,11 +2,15 @@
 // scores made a row of the high-score table kept beside it, one file a row.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "maze/map_record.h"
 
 constexpr char kLastGameFile[] = "last.ghr";
+
+// The checksum of maps.dat's mazes, as a recording of a built-in game keeps it.
+std::uint32_t maps_dat_checksum();
 
 // Starts recording the game about to start: the built-in set, or `custom`.
 void start_recorded_game(const MapRecord* custom);

@@ -1,6 +1,8 @@
 // A maze's state for play: the difficulty row, the grids built from the tiles, the start tiles.
 #include "rules/level_state.h"
 
+#include <initializer_list>
+
 #include "rules/play_state.h"
 
 namespace {
@@ -41,6 +43,13 @@ bool apply_difficulty(int difficulty) {
   play_state.difficulty = kDifficultyTable[difficulty];
   play_state.lives = play_state.difficulty.lives;
   play_state.last_bonus_score = 0;
+  return true;
+}
+
+bool start_tiles_inside(const MapRecord& map) {
+  for (int v : {map.home_x, map.home_y, map.start_x, map.start_y}) {
+    if (v < 0 || v >= kMazeTiles) return false;
+  }
   return true;
 }
 

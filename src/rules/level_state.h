@@ -9,6 +9,9 @@
 // clears the bonus score. False, changing nothing, when there is no such row.
 bool apply_difficulty(int difficulty);
 
+// The home and start tiles lie inside the maze, where the set-up puts the actors.
+bool start_tiles_inside(const MapRecord& map);
+
 // The level's state without the library: the map in play, tick counters, dots,
 // end flags and the monster count with the difficulty bonus (at most 20).
 void start_level_state(const MapRecord& map);

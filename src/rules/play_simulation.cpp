@@ -2,7 +2,6 @@
 #include "rules/play_simulation.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "rules/clock_rates.h"
 #include "rules/level_state.h"
@@ -12,12 +11,6 @@
 namespace {
 
 int now_tick = 0;
-
-// The first tick at which `frame` frames have come.
-int tick_of_frame(int frame) {
-  if (frame >= INT_MAX / kTicksPerSecond) return INT_MAX;
-  return (frame * kTicksPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
-}
 
 // One simulated game at a time: what its passes read and count.
 struct GameInProgress {
@@ -52,9 +45,7 @@ bool quit_answered_yes() { return true; }
 
 void reset_virtual_clock() { now_tick = 0; }
 int virtual_ticks() { return now_tick; }
-int virtual_frames() {
-  return static_cast<int>(static_cast<long long>(now_tick) * kFramesPerSecond / kTicksPerSecond);
-}
+int virtual_frames() { return frames_at_tick(now_tick); }
 
 void virtual_sleep_until(int tick, int frame) {
   now_tick = std::max(now_tick, std::min(tick, tick_of_frame(frame)));

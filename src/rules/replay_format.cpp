@@ -125,7 +125,7 @@ ReplayError decode_runs(Reader& in, std::vector<ReplayRun>& runs) {
   const std::uint32_t count = in.u32();
   if (!in.ok()) return ReplayError::kTruncated;
   if (count > kReplayMaxRuns) return ReplayError::kTooLong;
-  // Each run takes at least three bytes: a count past the file is a cut file,
+  // Each run takes at least two bytes: a count past the file is a cut file,
   // found before any memory is asked for.
   if (count > in.left() / kRunMinBytes) return ReplayError::kTruncated;
   runs.assign(count, ReplayRun{});

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "rules/actor_sprites.h"
+#include "rules/clock_rates.h"
 #include "rules/cues.h"
 #include "rules/level_state.h"
 #include "rules/play_simulation.h"
@@ -93,13 +94,9 @@ std::string replay_refusal(const Replay& replay, std::uint32_t built_in_checksum
            kReplayGameVersion + ": it would not play the same";
   if (replay.mazes == ReplayMazes::kBuiltIn && replay.built_in_checksum != built_in_checksum)
     return "recorded with another maps.dat: its mazes are not these";
-  if (replay.mazes == ReplayMazes::kCustom) {
-    // The game starts no custom maze whose home or start lies outside it.
-    const MapRecord& m = replay.custom_map;
-    for (int v : {m.home_x, m.home_y, m.start_x, m.start_y}) {
-      if (v < 0 || v >= kMazeTiles) return "the recorded maze is not one the game plays";
-    }
-  }
+  // The game starts no custom maze whose home or start lies outside it.
+  if (replay.mazes == ReplayMazes::kCustom && !start_tiles_inside(replay.custom_map))
+    return "the recorded maze is not one the game plays";
   return "";
 }
 
@@ -138,21 +135,24 @@ std::uint32_t replay_feed_total_ticks() {
   return cursor.earlier_mazes_ticks + static_cast<std::uint32_t>(cursor.tick);
 }
 
+void start_replayed_game(const Replay& replay) {
+  settings.difficulty = replay.difficulty;
+  settings.sound_on = replay.sound_on ? -1 : 0;
+  settings.music_on = replay.music_on ? -1 : 0;
+  PlayState& s = play_state;
+  s.player_move = replay.start_player_move;
+  s.frightened_timer = replay.start_frightened_timer;
+  apply_difficulty(replay.difficulty);
+  s.score = 0;
+  s.level = 0;
+}
+
 std::vector<MazeOutcome> play_headless_game(const HeadlessGame& game, std::uint32_t (*maze_ticks)()) {
   const Replay& r = *game.replay;
   const Settings saved_settings = settings;
-  settings.difficulty = r.difficulty;
-  settings.sound_on = r.sound_on ? -1 : 0;
-  settings.music_on = r.music_on ? -1 : 0;
-
-  // As a game starts: the state the previous game left, a new score and lives.
-  PlayState& s = play_state;
   clear_play_state();
-  s.player_move = r.start_player_move;
-  s.frightened_timer = r.start_frightened_timer;
-  apply_difficulty(r.difficulty);
-  s.score = 0;
-  s.level = 0;
+  start_replayed_game(r);
+  PlayState& s = play_state;
   PassView view = game.view;
   view.actors_placed = draw_tune_choice;
   if (game.event) view.event = game.event;

@@ -31,6 +31,10 @@ std::uint64_t replay_passes_left();
 // Game time of the mazes played so far, this one included.
 std::uint32_t replay_feed_total_ticks();
 
+// As the recorded game began: its settings (the caller keeps its own to put
+// back), the state the previous game left, its difficulty, a new score.
+void start_replayed_game(const Replay& replay);
+
 // How one maze of a game ended.
 struct MazeOutcome {
   int level = 0;  // from 0

@@ -2,7 +2,6 @@
 #include "rules/replay_recorder.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "rules/clock_rates.h"
 #include "rules/play_state.h"
@@ -81,15 +80,6 @@ bool recorded_ask_quit() {
 }
 
 }  // namespace
-
-int tick_of_frame(int frame) {
-  const long long tick = (static_cast<long long>(frame) * kTicksPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
-  return tick > INT_MAX ? INT_MAX : static_cast<int>(tick);
-}
-
-int frames_at_tick(int tick) {
-  return static_cast<int>(static_cast<long long>(tick) * kFramesPerSecond / kTicksPerSecond);
-}
 
 void start_counted_random(std::uint64_t seed) {
   source_before = random_source;

@@ -8,12 +8,6 @@
 #include "rules/level_pass.h"
 #include "rules/replay_format.h"
 
-// The clock a recorded level loop runs on: ticks alone, with frame k coming
-// at the first tick at or after k / 60 s (as the virtual clock has it), so
-// that a pass's time follows from the step or frame it slept for.
-int tick_of_frame(int frame);
-int frames_at_tick(int tick);
-
 // Seeds the random source with `seed` and counts its draws from here on.
 void start_counted_random(std::uint64_t seed);
 std::uint32_t counted_draws();

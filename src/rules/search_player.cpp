@@ -4,10 +4,10 @@
 #include <climits>
 #include <vector>
 
+#include "rules/clock_rates.h"
 #include "rules/play_state.h"
 #include "rules/random_source.h"
 #include "rules/reference_player.h"
-#include "rules/replay_recorder.h"
 
 namespace {
 
