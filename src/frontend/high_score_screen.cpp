@@ -182,9 +182,12 @@ void run_high_score_screen() {
   play_random_tune();
   Button exit_button = make_button(kScoresButtons[kScoresExit]);
   Button reset_button = make_button(kScoresButtons[kScoresReset]);
-  draw_high_score_table();
-  exit_button.draw();
-  reset_button.draw();
+  auto draw_screen = [&] {
+    draw_high_score_table();
+    exit_button.draw();
+    reset_button.draw();
+  };
+  draw_screen();
 
   Button* const focus_order[] = {&exit_button, &reset_button};
   MenuFocus focus;
@@ -200,9 +203,7 @@ void run_high_score_screen() {
     button_was_down = button_down;
     if (row_clicked && watch_row(pressed_row)) {
       play_random_tune();
-      draw_high_score_table();
-      exit_button.draw();
-      reset_button.draw();
+      draw_screen();
       escape_seen_up = false;
       continue;
     }
@@ -213,9 +214,7 @@ void run_high_score_screen() {
       reset_high_scores();
       save_high_scores(false);  // the player's reset is not undone by the old file
       drop_games_of_rows_gone();
-      draw_high_score_table();
-      exit_button.draw();
-      reset_button.draw();
+      draw_screen();
     } else if (menu_back_pressed(escape_seen_up)) {
       break;
     }
