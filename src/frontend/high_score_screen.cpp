@@ -43,7 +43,6 @@ constexpr int kPlaceX = 55;
 constexpr int kScoreX = 380;
 constexpr int kLevelX = 460;
 constexpr int kRowsX1 = kPlaceX, kRowsX2 = 540;
-constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
 
 // The row under the pointer, or -1.
 int row_at_pointer() {
@@ -62,7 +61,7 @@ bool watch_row(int place) {
   if (!watch_kept_game) return false;
   const std::string why = watch_kept_game(file.c_str());
   if (!why.empty())
-    ask_user("Cannot watch this game:", why.c_str(), nullptr, "OK", nullptr, kAlertEnterKey, 0);
+    ask_user("Cannot watch this game:", why.c_str(), nullptr, "OK", nullptr, kAlertOkKey, 0);
   return true;
 }
 
