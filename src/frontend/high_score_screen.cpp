@@ -43,7 +43,6 @@ constexpr int kPlaceX = 55;
 constexpr int kScoreX = 380;
 constexpr int kLevelX = 460;
 constexpr int kRowsX1 = kPlaceX, kRowsX2 = 540;
-constexpr int kAlertEnterKey = 28;  // the "OK" button's shortcut
 
 // The row under the pointer, or -1.
 int row_at_pointer() {
@@ -62,7 +61,7 @@ bool watch_row(int place) {
   if (!watch_kept_game) return false;
   const std::string why = watch_kept_game(file.c_str());
   if (!why.empty())
-    ask_user("Cannot watch this game:", why.c_str(), nullptr, "OK", nullptr, kAlertEnterKey, 0);
+    ask_user("Cannot watch this game:", why.c_str(), nullptr, "OK", nullptr, kAlertOkKey, 0);
   return true;
 }
 
@@ -182,9 +181,12 @@ void run_high_score_screen() {
   play_random_tune();
   Button exit_button = make_button(kScoresButtons[kScoresExit]);
   Button reset_button = make_button(kScoresButtons[kScoresReset]);
-  draw_high_score_table();
-  exit_button.draw();
-  reset_button.draw();
+  auto draw_screen = [&] {
+    draw_high_score_table();
+    exit_button.draw();
+    reset_button.draw();
+  };
+  draw_screen();
 
   Button* const focus_order[] = {&exit_button, &reset_button};
   MenuFocus focus;
@@ -200,9 +202,7 @@ void run_high_score_screen() {
     button_was_down = button_down;
     if (row_clicked && watch_row(pressed_row)) {
       play_random_tune();
-      draw_high_score_table();
-      exit_button.draw();
-      reset_button.draw();
+      draw_screen();
       escape_seen_up = false;
       continue;
     }
@@ -213,9 +213,7 @@ void run_high_score_screen() {
       reset_high_scores();
       save_high_scores(false);  // the player's reset is not undone by the old file
       drop_games_of_rows_gone();
-      draw_high_score_table();
-      exit_button.draw();
-      reset_button.draw();
+      draw_screen();
     } else if (menu_back_pressed(escape_seen_up)) {
       break;
     }

@@ -33,6 +33,22 @@ bool press_held() { return menu_action_held(kMenuPress); }
 bool left_held() { return menu_action_held(kMenuLeft); }
 bool right_held() { return menu_action_held(kMenuRight); }
 
+// Shows the focus on button `index` (kNoFocus hides it), redrawing the buttons that change.
+void set_focus(MenuFocus& focus, int index) {
+  if (index == focus.current) return;
+  if (focus.current != kNoFocus) {
+    Button& old = *focus.buttons[focus.current];
+    old.focused = false;
+    old.draw();
+  }
+  focus.current = index;
+  if (index != kNoFocus) {
+    Button& now = *focus.buttons[index];
+    now.focused = true;
+    now.draw();
+  }
+}
+
 }  // namespace
 
 void start_focus(MenuFocus& focus, Button* const* buttons, int count) {
@@ -48,21 +64,6 @@ void resume_focus(MenuFocus& focus) {
   focus.press_armed = !menu_action_held(kMenuPress);
   focus.moves_armed = !menu_move_held();
   note_pointer(focus);
-}
-
-void set_focus(MenuFocus& focus, int index) {
-  if (index == focus.current) return;
-  if (focus.current != kNoFocus) {
-    Button& old = *focus.buttons[focus.current];
-    old.focused = false;
-    old.draw();
-  }
-  focus.current = index;
-  if (index != kNoFocus) {
-    Button& now = *focus.buttons[index];
-    now.focused = true;
-    now.draw();
-  }
 }
 
 MenuAction take_focus_action(MenuFocus& focus) {

@@ -30,8 +30,6 @@ void start_focus(MenuFocus& focus, Button* const* buttons, int count);
 // still held are not taken, and the pointer counts as still. The focus stays
 // on the button that opened the screen; the screen's repaint shows it.
 void resume_focus(MenuFocus& focus);
-// Shows the focus on button `index` (kNoFocus hides it), redrawing the buttons that change.
-void set_focus(MenuFocus& focus, int index);
 
 // The first half of a screen's pass: hides the focus when the pointer moved
 // or a mouse button is down, and reads the next action.
