@@ -108,8 +108,8 @@ void load_display_choice() {
 
 void save_display_choice() {
   const DisplayChoice now = display_choice();
-  if (format_display_choice(now) == format_display_choice(loaded)) return;
   const std::string text = format_display_choice(now);
+  if (text == format_display_choice(loaded)) return;
   if (write_file_safely(kDisplayChoiceFile, reinterpret_cast<const unsigned char*>(text.data()),
                         text.size())) {
     loaded = now;
