@@ -19,6 +19,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -308,6 +309,9 @@ bool read_unpacked(const char* path, std::vector<unsigned char>& bytes) {
   PACKFILE* f = pack_fopen(path, F_READ_PACKED);
   if (!f) return false;
   constexpr std::size_t kStep = 64 * 1024;
+  // A plain file unpacks to about its own size: room for that at once saves
+  // moving the bytes read so far each time the buffer grows.
+  bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), kMaxDatafileBytes) + kStep);
   bool whole = true;
   for (;;) {
     std::size_t had = bytes.size();

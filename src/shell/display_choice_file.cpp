@@ -23,10 +23,11 @@ std::string trimmed(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
-bool parse_yes_no(const std::string& value, bool& out) {
-  if (value == "yes") {
+// A setting of two words: `yes_word` sets it, `no_word` clears it.
+bool parse_either(const std::string& value, const char* yes_word, const char* no_word, bool& out) {
+  if (value == yes_word) {
     out = true;
-  } else if (value == "no") {
+  } else if (value == no_word) {
     out = false;
   } else {
     return false;
@@ -48,21 +49,10 @@ bool parse_scale(const std::string& value, int& out) {
   return true;
 }
 
-bool parse_scaling(const std::string& value, bool& fit) {
-  if (value == "whole") {
-    fit = false;
-  } else if (value == "fit") {
-    fit = true;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 bool apply_setting(const std::string& key, const std::string& value, DisplayChoice& choice) {
-  if (key == "full_screen") return parse_yes_no(value, choice.full_screen);
+  if (key == "full_screen") return parse_either(value, "yes", "no", choice.full_screen);
   if (key == "window_scale") return parse_scale(value, choice.window_scale);
-  if (key == "scaling") return parse_scaling(value, choice.fit);
+  if (key == "scaling") return parse_either(value, "fit", "whole", choice.fit);
   return false;
 }
 
@@ -118,8 +108,8 @@ void load_display_choice() {
 
 void save_display_choice() {
   const DisplayChoice now = display_choice();
-  if (format_display_choice(now) == format_display_choice(loaded)) return;
   const std::string text = format_display_choice(now);
+  if (text == format_display_choice(loaded)) return;
   if (write_file_safely(kDisplayChoiceFile, reinterpret_cast<const unsigned char*>(text.data()),
                         text.size())) {
     loaded = now;

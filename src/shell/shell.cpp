@@ -34,25 +34,25 @@ void copy_text(char* dest, std::size_t size, const char* text) {
   dest[n] = '\0';
 }
 
-void yield_pass() {
+namespace {
+
+// A screen's pass: the tests' hook, else `wait` for the frame, else (before
+// the frame clock runs) a millisecond's sleep.
+void pass_waiting_with(void (*wait)()) {
   if (pass_hook) {
     pass_hook();
   } else if (frame_clock_started()) {
-    wait_for_frame();
+    wait();
   } else {
     rest(1);
   }
 }
 
-void waiting_pass() {
-  if (pass_hook) {
-    pass_hook();
-  } else if (frame_clock_started()) {
-    wait_for_input_frame();
-  } else {
-    rest(1);
-  }
-}
+}  // namespace
+
+void yield_pass() { pass_waiting_with(wait_for_frame); }
+
+void waiting_pass() { pass_waiting_with(wait_for_input_frame); }
 
 void yield_tracking_pass() {
   if (pass_hook) {

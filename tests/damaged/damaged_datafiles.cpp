@@ -110,6 +110,22 @@ Bytes tune(unsigned divisions, const Bytes& events) {
   return t;
 }
 
+// `count` empty properties: more than the check lets an object carry.
+Bytes empty_properties(int count) {
+  Bytes b;
+  for (int i = 0; i < count; ++i) {
+    for (uint32_t v : {id("prop"), id("XXXX"), 0u}) append32(b, v);
+  }
+  return b;
+}
+
+Bytes name_property(const std::string& name) {
+  Bytes b;
+  for (uint32_t v : {id("prop"), id("NAME"), static_cast<uint32_t>(name.size())}) append32(b, v);
+  b.insert(b.end(), name.begin(), name.end());
+  return b;
+}
+
 // Objects with header words that the library's loader takes on trust.
 void add_crafted(std::vector<DamagedDatafile>& out, const std::vector<Bytes>& good) {
   auto add = [&](const char* label, const char* name, Bytes b) {
@@ -221,16 +237,11 @@ void add_crafted(std::vector<DamagedDatafile>& out, const std::vector<Bytes>& go
   // Properties: too many empty ones (the loader's walk of them is
   // quadratic), and a name longer than the library's lookup reads.
   b = good[3];
-  Bytes empty_properties;
-  for (int i = 0; i < 65; ++i) {
-    for (uint32_t v : {id("prop"), id("XXXX"), 0u}) append32(empty_properties, v);
-  }
-  b.insert(b.begin() + 12, empty_properties.begin(), empty_properties.end());
+  const Bytes many = empty_properties(65);
+  b.insert(b.begin() + 12, many.begin(), many.end());
   add("properties-65", "set0.dat", b);
   b = good[3];
-  Bytes name;
-  for (uint32_t v : {id("prop"), id("NAME"), 600u}) append32(name, v);
-  name.resize(name.size() + 600, 'n');
+  const Bytes name = name_property(std::string(600, 'n'));
   b.insert(b.begin() + 12, name.begin(), name.end());
   add("property-name-600", "set0.dat", b);
 }
@@ -352,13 +363,6 @@ Bytes with_object(const Bytes& good, const Bytes& properties, uint32_t kind, con
   return b;
 }
 
-Bytes name_property(const std::string& name) {
-  Bytes b;
-  for (uint32_t v : {id("prop"), id("NAME"), static_cast<uint32_t>(name.size())}) append32(b, v);
-  b.insert(b.end(), name.begin(), name.end());
-  return b;
-}
-
 }  // namespace
 
 std::vector<DamagedDatafile> make_damaged_patch_sets(const std::string& run_dir) {
@@ -379,11 +383,7 @@ std::vector<DamagedDatafile> make_damaged_patch_sets(const std::string& run_dir)
   b = good;
   b.resize(b.size() + 7, 0);
   add("bytes-after-end", b);
-  Bytes many;
-  for (int i = 0; i < 65; ++i) {
-    for (uint32_t v : {id("prop"), id("XXXX"), 0u}) append32(many, v);
-  }
-  add("properties-65", with_object(good, many, id("DATA"), {1}));
+  add("properties-65", with_object(good, empty_properties(65), id("DATA"), {1}));
   const Bytes named = name_property("extra");
   add("instrument-sample-past-end",
       with_object(good, named, id("PAT "), instrument(100000, 0, 50, 60000)));

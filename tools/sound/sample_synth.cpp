@@ -69,9 +69,10 @@ std::string sample_file_name(int n) {
 // Equal temperament; n counts semitones from A4 = 440 Hz.
 double pitch(int n) { return 440.0 * std::pow(2.0, n / 12.0); }
 
-constexpr int kA2 = -24, kA3 = -12, kC4 = -9, kCs4 = -8, kD4 = -7, kE4 = -5, kF4 = -4,
-              kFs4 = -3, kG4 = -2, kGs4 = -1, kA4 = 0, kB4 = 2, kC5 = 3, kCs5 = 4,
-              kD5 = 5, kE5 = 7, kA5 = 12, kB5 = 14, kC6 = 15, kCs6 = 16, kE6 = 19;
+// The notes the samples use.
+constexpr int kA2 = -24, kA3 = -12, kC4 = -9, kD4 = -7, kE4 = -5, kF4 = -4, kFs4 = -3,
+              kG4 = -2, kGs4 = -1, kA4 = 0, kC5 = 3, kCs5 = 4, kD5 = 5, kE5 = 7, kA5 = 12,
+              kB5 = 14, kC6 = 15, kCs6 = 16, kE6 = 19;
 
 Tone held(double start, double length, int n, Wave wave, double level, double decay) {
   Tone t;
