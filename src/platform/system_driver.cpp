@@ -88,6 +88,9 @@ int bg_register(bg_func f) {
 }
 
 int bg_unregister(bg_func f) {
+  // An update running now finishes first: the sound driver frees what its
+  // update writes from as soon as this returns.
+  std::lock_guard<std::recursive_mutex> held(interrupts);
   std::lock_guard<std::mutex> lock(bg_mutex);
   bg_funcs.erase(std::remove(bg_funcs.begin(), bg_funcs.end(), f), bg_funcs.end());
   return 0;
