@@ -581,10 +581,11 @@ int next_timeout() {
 
 // The game stopped ending frames (an alert, the file selector): what it drew
 // since the last frame woke nobody, so it is presented now. While frames still
-// come, the watch moves on to a frame's time after the last.
+// come, the watch moves on to a frame's time after the last, and drawing under
+// way waits for its own frame's end: a frame is never shown half-drawn.
 void watch_frames() {
   const long long last = frame_end_ns.load();
-  if (!screen_changed.load() && steady_ns() - last < kFramesComeNs) {
+  if (steady_ns() - last < kFramesComeNs) {
     frames_watch_due = Clock::time_point(std::chrono::nanoseconds(last + kFramesComeNs));
     return;
   }
