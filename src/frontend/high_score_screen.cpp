@@ -204,6 +204,7 @@ void run_high_score_screen() {
       play_random_tune();
       draw_screen();
       escape_seen_up = false;
+      resume_focus(focus);  // keys typed while watching were the game's
       continue;
     }
     const int pressed = focus_pass(focus);

@@ -3,6 +3,7 @@
 // changes, and the focus shown again on return.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/game_menu.h"
 #include "frontend/high_score_screen.h"
 #include "records/high_score_table.h"
+#include "records/recorded_games.h"
 #include "frontend/options_screen.h"
 #include "platform/pad_input.h"
 #include "play/game_start.h"
@@ -207,6 +209,32 @@ TEST_F(KeysOnly, HighScoreResetAndExitFromTheKeys) {
   run_high_score_screen();
   EXPECT_TRUE(script_done());
   EXPECT_EQ(0, high_scores.entries[2].score);
+}
+
+// A kept game watched from the table, and keys typed while it played.
+std::string watch_typing_left_return(const char*) {
+  simulate_keypress(KEY_LEFT << 8);
+  simulate_keypress((KEY_ENTER << 8) | 13);
+  return "";
+}
+
+TEST_F(KeysOnly, KeysTypedWhileWatchingAKeptGamePressNothingOnTheTable) {
+  reset_high_scores();
+  high_scores.entries[0] = {500, 1, "KIV"};
+  const std::string kept = kept_game_file(500, 1, "KIV");
+  std::FILE* f = std::fopen(kept.c_str(), "wb");
+  ASSERT_NE(nullptr, f);
+  std::fclose(f);
+  watch_kept_game = watch_typing_left_return;
+  // A click on the first row watches its game; back on the table, ESC leaves.
+  std::vector<InputStep> steps = {mouse_at(200, 90, 1), mouse_at(200, 90, 0), nothing()};
+  const std::vector<InputStep> esc = keys({KEY_ESC});
+  steps.insert(steps.end(), esc.begin(), esc.end());
+  script_input(steps);
+  run_high_score_screen();
+  watch_kept_game = nullptr;
+  EXPECT_TRUE(script_done());
+  EXPECT_EQ(500, high_scores.entries[0].score) << "Left, Return typed while watching pressed Reset";
 }
 
 // A pad on the menus: the stick (its d-pad) pushed and centred, and its
