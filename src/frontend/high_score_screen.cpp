@@ -54,9 +54,7 @@ int row_at_pointer() {
 // A row whose game was kept is watched when clicked; true when it was.
 bool watch_row(int place) {
   const HighScoreEntry& entry = high_scores.entries[place];
-  char name[kNameField + 1] = {};
-  std::memcpy(name, entry.name, kNameField);  // a damaged table may hold no end
-  const std::string file = kept_game_file(entry.score, entry.level, name);
+  const std::string file = kept_game_file(entry.score, entry.level, entry.name);
   if (!file_present(file.c_str())) return false;
   if (!watch_kept_game) return false;
   const std::string why = watch_kept_game(file.c_str());
